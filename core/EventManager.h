@@ -1,0 +1,255 @@
+// The game-wide event hub. Rules and views that changed something raise a
+// named event; the screens that care subscribe while they are visible. Each
+// event is an Event<payload...>: subscribe() returns a Subscription that
+// unsubscribes when reset or destroyed, and the hub's call... methods raise.
+//
+// Raising is a synchronous loop over the handlers in the order they were
+// added. A handler removed during a raise is not called later in that raise;
+// one added during a raise runs from the next raise on. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/PlayerGameData.h"
+#include "core/Singleton.h"
+#include "core/Tables.h"
+
+namespace lingka {
+
+// An on-screen rectangle in layout units, for cards that fly from somewhere.
+struct CardRect {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+    bool operator==(const CardRect&) const = default;
+};
+
+// One handler's place on an event. Move-only; unsubscribes on reset() or
+// destruction, and is harmless after the event itself is gone.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept : cancel_(std::exchange(other.cancel_, {})) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            reset();
+            cancel_ = std::exchange(other.cancel_, {});
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { reset(); }
+
+    void reset() {
+        if (auto cancel = std::exchange(cancel_, {})) cancel();
+    }
+    bool active() const { return static_cast<bool>(cancel_); }
+
+private:
+    template <class...>
+    friend class Event;
+    explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+    std::function<void()> cancel_;
+};
+
+// A multicast list of handlers taking the payload `Ts...` (by const reference).
+template <class... Ts>
+class Event {
+public:
+    using Handler = std::function<void(const Ts&...)>;
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    // Adding the same function twice makes it run twice per raise.
+    [[nodiscard]] Subscription subscribe(Handler handler) {
+        auto entry = Entry{std::make_shared<Handler>(std::move(handler)), std::make_shared<bool>(true)};
+        auto list = std::make_shared<List>(*state_->list);
+        list->push_back(entry);
+        state_->list = std::move(list);
+        std::weak_ptr<State> weak = state_;
+        std::weak_ptr<bool> live = entry.live;
+        return Subscription([weak, live] {
+            auto flag = live.lock();
+            if (!flag) return;
+            *flag = false;  // a raise in progress skips it from now on
+            if (auto state = weak.lock()) {
+                auto list = std::make_shared<List>();
+                for (const auto& e : *state->list)
+                    if (e.live != flag) list->push_back(e);
+                state->list = std::move(list);
+            }
+        });
+    }
+
+    // The payload is copied once, so a handler that changes the source of an
+    // argument cannot change what later handlers see.
+    void raise(Ts... args) const {
+        const std::shared_ptr<const List> snapshot = state_->list;
+        for (const auto& e : *snapshot)
+            if (*e.live) (*e.handler)(args...);
+    }
+
+    std::size_t handlerCount() const { return state_->list->size(); }
+
+private:
+    struct Entry {
+        std::shared_ptr<Handler> handler;
+        std::shared_ptr<bool> live;  // false once unsubscribed
+    };
+    using List = std::vector<Entry>;
+    struct State {
+        // Replaced whole on every change; a raise keeps its own snapshot.
+        std::shared_ptr<const List> list = std::make_shared<const List>();
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+class EventManager : public MySingleton<EventManager> {
+public:
+    EventManager() = default;
+
+    // Payload names are those of the raisers below. A slot is an index into
+    // the card pool; ccId is a catalogue id.
+    Event<> showGameStory;
+    Event<> startMainGame;
+    Event<> changePlayerName;
+    Event<int> deleteGiftCard;
+    Event<> updateHUDCurrency;
+    Event<> updateHUDEnergy;
+    Event<> updateHUDExp;
+    Event<std::string> showAttrsTipPopup;
+    Event<std::string, bool> showWarningPopup;
+    Event<> showBugWarningPopup;
+    Event<> playerLevelUpgrade;
+    Event<bool> playerAutoExp;
+    Event<int> pressedMenu;
+    Event<bool> showPlayerContainer;
+    Event<int, int, int, int> showCommonCardPopup;
+    Event<> closeCommonCardPopup;
+    Event<bool> toggleCloseBtn;
+    Event<std::string> initMenuCard;
+    Event<int, int> cardPoolSwapPostions;
+    Event<int> addEmptyCardToCP;
+    Event<int, int> startLearnBook;
+    Event<int, bool> toggleAutoLearnBook;
+    Event<int, bool> updateSMedicineCard;
+    Event<int> sellFurnace;
+    Event<> checkPlayerExtraLevel;
+    Event<int, int> getoutSMaterialCard;
+    Event<> updateBackpackHUD;
+    Event<int, bool> updateCPMaterialCard;
+    Event<int, int, int> blueprintComplete;
+    Event<int> sellBlueprint;
+    Event<int, int, CardRect, bool> exploreCardDropMaterials;
+    Event<int, NPCData, bool> exploreCardBattle;
+    Event<bool> entityAttackOver;
+    Event<int, bool> battleOver;
+    Event<int> exploreCardFinished;
+    Event<int> getoutExploreCard;
+    Event<int, int, int, int, int> shopItemDesc;
+    Event<int, int> shopCardDropItem;
+    Event<int, std::string> wearingEqpmt;
+    Event<int, StorageEqpmt, StorageEqpmt> replaceEqpmt;
+    Event<StorageEqpmt> unwearEqpmt;
+    Event<int> sellEqpmt;
+    Event<StorageEqpmt> showEqpmtPopup;
+    Event<int> updateBookLevel;
+    Event<int> updatePlayerAttrById;
+    Event<int> completeLearnBook;
+    Event<int> useMaterialByType;
+    Event<int> useMedicineByType;
+    Event<int> updateMFHUD;
+    Event<int> updateEFHUD;
+    Event<int, int, int> popupRewardDesc;
+    Event<float> changeBGMVolume;
+    Event<float> changeSoundsVolume;
+
+    void callShowGameStory() { showGameStory.raise(); }
+    void callStartMainGame() { startMainGame.raise(); }
+    void callChangePlayerName() { changePlayerName.raise(); }
+    void callDeleteGiftCard(int cpIdx) { deleteGiftCard.raise(cpIdx); }
+    void callUpdateHUDCurrency() { updateHUDCurrency.raise(); }
+    void callUpdateHUDEnergy() { updateHUDEnergy.raise(); }
+    void callUpdateHUDExp() { updateHUDExp.raise(); }
+    // aType: tip kind, e.g. "at_playerupgrade".
+    void callShowAttrsTipPopup(const std::string& aType) { showAttrsTipPopup.raise(aType); }
+    // isWarning: red warning style; otherwise a plain notice.
+    void callShowWarningPopup(const std::string& wMsg, bool isWarning) { showWarningPopup.raise(wMsg, isWarning); }
+    void callShowBugWarningPopup() { showBugWarningPopup.raise(); }
+    void callPlayerLevelUpgrade() { playerLevelUpgrade.raise(); }
+    void callPlayerAutoExp(bool isAuto) { playerAutoExp.raise(isAuto); }
+    // menuId: menu value 70000 to 70004.
+    void callPressedMenu(int menuId) { pressedMenu.raise(menuId); }
+    void callShowPlayerContainer(bool isShow) { showPlayerContainer.raise(isShow); }
+    // ccpIdx: which card popup; uiId: the card's unique id, or the realm number for a realm card.
+    void callShowCommonCardPopup(int ccpIdx, int ccId, int cpIdx, int uiId) {
+        showCommonCardPopup.raise(ccpIdx, ccId, cpIdx, uiId);
+    }
+    void callCloseCommonCardPopup() { closeCommonCardPopup.raise(); }
+    void callToggleCloseBtn(bool isActive) { toggleCloseBtn.raise(isActive); }
+    // mStr: a menu card entry such as "m-70000".
+    void callInitMenuCard(const std::string& mStr) { initMenuCard.raise(mStr); }
+    void callCardPoolSwapPositions(int oldIdx, int newIdx) { cardPoolSwapPostions.raise(oldIdx, newIdx); }
+    void callAddEmptyCardToCP(int cntCPIdx) { addEmptyCardToCP.raise(cntCPIdx); }
+    void callStartLearnBook(int ccId, int cpIdx) { startLearnBook.raise(ccId, cpIdx); }
+    // pIdx: book slot 0 to 4.
+    void callToggleAutoLearnBook(int pIdx, bool isOn) { toggleAutoLearnBook.raise(pIdx, isOn); }
+    void callUpdateSMedicineCard(int ccId, bool isDestroy) { updateSMedicineCard.raise(ccId, isDestroy); }
+    void callSellFurnace(int cpIdx) { sellFurnace.raise(cpIdx); }
+    void callCheckPlayerExtraLevel() { checkPlayerExtraLevel.raise(); }
+    void callGetoutSMaterialCard(int ccId, int num) { getoutSMaterialCard.raise(ccId, num); }
+    void callUpdateBackpackHUD() { updateBackpackHUD.raise(); }
+    void callUpdateCPMaterialCard(int ccId, bool isDestroy) { updateCPMaterialCard.raise(ccId, isDestroy); }
+    // ccId, pId: the product and its unique id; cpIdx: the blueprint's slot.
+    void callBlueprintComplete(int ccId, int pId, int cpIdx) { blueprintComplete.raise(ccId, pId, cpIdx); }
+    void callSellBlueprint(int cpIdx) { sellBlueprint.raise(cpIdx); }
+    // cardRT: where the goods fly from; isFly: animate the flight.
+    void callExploreCardDropMaterials(int ccId, int num, CardRect cardRT, bool isFly) {
+        exploreCardDropMaterials.raise(ccId, num, cardRT, isFly);
+    }
+    void callExploreCardBattle(int ecId, const NPCData& cntNPC, bool isBoss) {
+        exploreCardBattle.raise(ecId, cntNPC, isBoss);
+    }
+    // isPlayer: whose attack ended.
+    void callEntityAttackOver(bool isPlayer) { entityAttackOver.raise(isPlayer); }
+    void callBattleOver(int ecId, bool isPlayerWin) { battleOver.raise(ecId, isPlayerWin); }
+    void callExploreCardFinished(int ecId) { exploreCardFinished.raise(ecId); }
+    void callGetoutExploreCard(int ecId) { getoutExploreCard.raise(ecId); }
+    void callShopItemDesc(int ccId, int num, int price, int shopIdx, int pNum) {
+        shopItemDesc.raise(ccId, num, price, shopIdx, pNum);
+    }
+    void callShopCardDropItem(int ccId, int num) { shopCardDropItem.raise(ccId, num); }
+    // cpStr: the card entry.
+    void callWearingEqpmt(int cpIdx, const std::string& cpStr) { wearingEqpmt.raise(cpIdx, cpStr); }
+    void callReplaceEqpmt(int cpIdx, const StorageEqpmt& oldSE, const StorageEqpmt& newSE) {
+        replaceEqpmt.raise(cpIdx, oldSE, newSE);
+    }
+    void callUnwearEqpmt(const StorageEqpmt& cntSE) { unwearEqpmt.raise(cntSE); }
+    void callSellEqpmt(int cpIdx) { sellEqpmt.raise(cpIdx); }
+    void callShowEqpmtPopup(const StorageEqpmt& cntSE) { showEqpmtPopup.raise(cntSE); }
+    void callUpdateBookLevel(int pIdx) { updateBookLevel.raise(pIdx); }
+    // aIdx: attribute index; the player screen refreshes them all anyway.
+    void callUpdatePlayerAttrById(int aIdx) { updatePlayerAttrById.raise(aIdx); }
+    void callCompleteLearnBook(int pIdx) { completeLearnBook.raise(pIdx); }
+    // aIdx: 2 health or 3 experience.
+    void callUseMaterialByType(int aIdx) { useMaterialByType.raise(aIdx); }
+    // aIdx: pill effect type.
+    void callUseMedicineByType(int aIdx) { useMedicineByType.raise(aIdx); }
+    void callUpdateMFHUD(int cpIdx) { updateMFHUD.raise(cpIdx); }
+    void callUpdateEFHUD(int cpIdx) { updateEFHUD.raise(cpIdx); }
+    void callPopupRewardDesc(int rType, int rIdx, int getStat) { popupRewardDesc.raise(rType, rIdx, getStat); }
+    // vValue: 0 to 1.
+    void callChangeBGMVolume(float vValue) { changeBGMVolume.raise(vValue); }
+    void callChangeSoundsVolume(float vValue) { changeSoundsVolume.raise(vValue); }
+};
+
+}  // namespace lingka
