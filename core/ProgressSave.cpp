@@ -1,0 +1,225 @@
+// The save half of ProgressData: the encrypted save file.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "core/ProgressData.h"
+#include "core/SaveCrypto.h"
+#include "core/Services.h"
+#include "lingka/BuildSettings.h"
+
+namespace lingka {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::string systemError(const std::string& what, const fs::path& path) {
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Temporary file beside the target, flushed to the device, renamed over the
+// target: a crash leaves either the old file or the new one, never a torn one.
+void writeFileAtomically(const fs::path& target, std::string_view text) {
+    const fs::path folder = target.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+    }
+    fs::path temp = target;
+    temp += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error(systemError("无法创建", temp));
+    auto fail = [&](const char* what) {
+        const std::string message = systemError(what, temp);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw std::runtime_error(message);
+    };
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const auto n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail("无法写入");
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) fail("无法刷新");
+    if (::close(fd) != 0) {
+        const std::string message = systemError("无法关闭", temp);
+        ::unlink(temp.c_str());
+        throw std::runtime_error(message);
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        const std::string message = systemError("无法替换", target);
+        ::unlink(temp.c_str());
+        throw std::runtime_error(message);
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+std::string readWholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("无法打开存档文件 " + path.string());
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) throw std::runtime_error("无法读取存档文件 " + path.string());
+    return out.str();
+}
+
+// The two integrity checks; the record when both pass. Logs why one fails.
+// Throws when `data` is not a readable record.
+std::optional<PlayerGameData> validated(const std::string& data, const std::string& storedHash) {
+    const std::string computed = ProgressData::CalculateDataHash(data);
+    if (computed != storedHash) {
+        logWarning("哈希不匹配! 存储: " + storedHash + ", 实际: " + computed);
+        return std::nullopt;
+    }
+    PlayerGameData record = fromJsonText(data);
+    if (record.cHash != build::kSavePassphrase) {
+        logWarning("检测到无效cHash: " + record.cHash);
+        return std::nullopt;
+    }
+    return record;
+}
+
+}  // namespace
+
+fs::path ProgressData::savePath() const { return services().dataFolder / kSaveFileName; }
+
+bool ProgressData::checkSavePath() const {
+    std::error_code ec;
+    return fs::exists(savePath(), ec);
+}
+
+void ProgressData::initEncryptionKey() { encryptionKey_ = GenerateEncryptionKey(build::kSavePassphrase); }
+
+std::string ProgressData::GenerateEncryptionKey(std::string_view text) {
+    return crypto::toLowerHex(crypto::sha256(text));
+}
+
+std::string ProgressData::CalculateDataHash(std::string_view text) {
+    return crypto::base64Encode(crypto::sha256(text));
+}
+
+namespace {
+// The AES key: the first 32 characters of the derived key, padded with "0".
+std::string aesKeyOf(const std::string& derived) {
+    std::string key = derived.substr(0, 32);
+    key.resize(32, '0');
+    return key;
+}
+}  // namespace
+
+std::string ProgressData::docEncrypt(std::string_view plain) {
+    if (encryptionKey_.empty()) initEncryptionKey();
+    return crypto::base64Encode(crypto::aes256CbcEncrypt(aesKeyOf(encryptionKey_), plain));
+}
+
+std::string ProgressData::docDecrypt(std::string_view base64) {
+    if (encryptionKey_.empty()) initEncryptionKey();
+    return crypto::aes256CbcDecrypt(aesKeyOf(encryptionKey_), crypto::base64Decode(base64));
+}
+
+bool ProgressData::ValidateData(const std::string& data, const std::string& storedHash) {
+    return validated(data, storedHash).has_value();
+}
+
+std::string ProgressData::encodeSave(const PlayerGameData& record) {
+    const std::string data = toJsonText(record);
+    Json envelope = Json::object();
+    envelope["data"] = data;
+    envelope["hash"] = CalculateDataHash(data);
+    return docEncrypt(envelope.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+PlayerGameData ProgressData::decodeSave(std::string_view fileText) {
+    const std::string plain = docDecrypt(fileText);
+    Json envelope;
+    try {
+        envelope = Json::parse(plain);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string("存档外壳不是有效的 JSON: ") + e.what());
+    }
+    const auto data = envelope.is_object() ? envelope.find("data") : envelope.end();
+    const auto hash = envelope.is_object() ? envelope.find("hash") : envelope.end();
+    if (data == envelope.end() || hash == envelope.end() || !data->is_string() || !hash->is_string())
+        throw std::runtime_error("存档外壳缺少 data 或 hash");
+    auto record = validated(data->get<std::string>(), hash->get<std::string>());
+    if (!record) throw SaveRejected("存档未通过校验");
+    return std::move(*record);
+}
+
+bool ProgressData::saveGame(const PlayerGameData& record) {
+    if (tableError_) {
+        logError("存档失败: 数据表有打包错误，本次运行不存档");
+        return false;
+    }
+    if (rejectedPending_) {
+        keepRejectedSaveAside();
+        if (rejectedPending_) {
+            logError("存档失败: 无法移开未通过读取的旧存档，不覆盖它");
+            return false;
+        }
+    }
+    try {
+        writeFileAtomically(savePath(), encodeSave(record));
+        return true;
+    } catch (const std::exception& e) {
+        logError(std::string("存档失败: ") + e.what());
+        return false;
+    }
+}
+
+std::optional<PlayerGameData> ProgressData::loadGame() {
+    rejectedPending_ = false;
+    try {
+        PlayerGameData record = decodeSave(readWholeFile(savePath()));
+        logInfo("读档成功");
+        return record;
+    } catch (const SaveRejected&) {
+        logWarning("存档数据被篡改，重置为默认值");
+    } catch (const std::exception& e) {
+        logError(std::string("读档失败: ") + e.what());
+    }
+    rejectedPending_ = checkSavePath();
+    return std::nullopt;
+}
+
+std::optional<fs::path> ProgressData::keepRejectedSaveAside() {
+    if (!rejectedPending_) return std::nullopt;
+    const fs::path path = savePath();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        rejectedPending_ = false;
+        return std::nullopt;
+    }
+    // Never overwrite an earlier rejected file, even within the same second.
+    fs::path aside = path;
+    aside += ".rejected-" + std::to_string(services().clock->now());
+    const fs::path base = aside;
+    for (int n = 1; fs::exists(aside, ec); ++n) {
+        aside = base;
+        aside += "-";
+        aside += std::to_string(n);
+    }
+    fs::rename(path, aside, ec);
+    if (ec) {
+        logError("无法移开未通过读取的存档 " + path.string() + ": " + ec.message());
+        return std::nullopt;
+    }
+    rejectedPending_ = false;
+    logWarning("未通过读取的存档已保留为 " + aside.string());
+    return aside;
+}
+
+}  // namespace lingka
