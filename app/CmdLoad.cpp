@@ -1,0 +1,49 @@
+// Until the game window exists, the default mode loads the tables the way
+// start-up does and reports what it loaded.
+#include <cstdio>
+#include <string>
+
+#include "app/Commands.h"
+#include "core/ProgressData.h"
+#include "core/Services.h"
+#include "lingka/BuildSettings.h"
+
+namespace {
+
+int runLoadReport(const std::vector<std::string>& args) {
+    using namespace lingka;
+    const std::string* dir = app::optionValue(args, "--data");
+    FolderTextResources texts(dir ? *dir : std::string(build::kSourceDataDir));
+    Services replacement;
+    replacement.texts = &texts;
+    ScopedServices scope(replacement);
+
+    ProgressData data;
+    if (!data.loadTables()) {
+        std::fprintf(stderr, "加载失败: %s\n", describe(*data.tableError()).c_str());
+        return 1;
+    }
+    const std::size_t counts[] = {
+        data.commonCardList.size(),  data.exploreCardList.size(),     data.bluePrintCardList.size(),
+        data.medicineFurnaceList.size(), data.eqpmtFurnaceList.size(), data.medicineItemList.size(),
+        data.eqpmtItemList.size(),   data.playerLevelDataList.size(), data.npcDataList.size(),
+        data.shopDataList.size(),    data.shopItemList.size(),        data.bookItemList.size(),
+        data.adShopItemList.size(),  data.manufactoryItemList.size(), data.extraLianQi.size(),
+        data.extraDaoJi.size(),      data.extraJinDan.size(),         data.extraYuanYin.size(),
+        data.extraHuaShen.size(),    data.signRewards.size(),         data.adCountRewards.size(),
+        data.giftCodeRewards.size(),
+    };
+    std::printf("%s 数据表 (%s):\n", build::kVersionText, texts.root().string().c_str());
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < kTables.size(); ++i) {
+        std::printf("  %-20s %6zu 行\n", std::string(kTables[i].name).c_str(), counts[i]);
+        total += counts[i];
+    }
+    std::printf("共 %zu 行\n", total);
+    return 0;
+}
+
+lingka::app::CommandRegistrar reg{"", "(default) [--data DIR]  load the 22 tables and list their row counts",
+                                  &runLoadReport};
+
+}  // namespace

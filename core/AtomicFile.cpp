@@ -1,0 +1,64 @@
+#include "core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace lingka {
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string systemError(const std::string& what, const fs::path& path) {
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+}  // namespace
+
+void writeFileAtomically(const fs::path& target, std::string_view text) {
+    const fs::path folder = target.parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+    }
+    fs::path temp = target;
+    temp += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error(systemError("无法创建", temp));
+    auto fail = [&](const char* what) {
+        const std::string message = systemError(what, temp);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw std::runtime_error(message);
+    };
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const auto n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail("无法写入");
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) fail("无法刷新");
+    if (::close(fd) != 0) {
+        const std::string message = systemError("无法关闭", temp);
+        ::unlink(temp.c_str());
+        throw std::runtime_error(message);
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        const std::string message = systemError("无法替换", target);
+        ::unlink(temp.c_str());
+        throw std::runtime_error(message);
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+}  // namespace lingka

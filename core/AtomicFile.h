@@ -1,0 +1,15 @@
+// Whole-file writes that a crash cannot tear: the text goes to a temporary
+// file beside the target, is flushed to the device and renamed over it, so
+// the target is always either the old file or the new one.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace lingka {
+
+// Creates the folder if needed. Throws std::runtime_error with the reason;
+// the old file is then untouched and no temporary file is left behind.
+void writeFileAtomically(const std::filesystem::path& target, std::string_view text);
+
+}  // namespace lingka
