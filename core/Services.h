@@ -158,7 +158,7 @@ struct Services {
     Random* random = nullptr;
     LogSink* log = nullptr;
     TextResources* texts = nullptr;
-    std::filesystem::path dataFolder;  // persistent per-application folder (saves, log file)
+    std::filesystem::path dataFolder{};  // persistent per-application folder (saves, log file)
 };
 
 // The services in force. Defaults: the device clock, a device-seeded random,
