@@ -1,0 +1,97 @@
+// The save runs every 10 seconds on the main thread and the tables load once
+// at start-up: both must stay well inside a frame budget.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/ProgressData.h"
+#include "core/Services.h"
+#include "tests/core/PlayerRecordFixture.h"
+#include "tests/core/TestSupport.h"
+
+namespace {
+
+using namespace lingka;
+
+struct SaveSetup {
+    test::TempFolder folder;
+    MemoryLog log;
+    ScopedServices scope{{.log = &log, .dataFolder = folder.path()}};
+    ProgressData data;
+    PlayerGameData record = test::heavyPlayerRecord();
+};
+
+// Serialise, digest, encrypt and encode, without touching the disk.
+void BM_EncodeSave(benchmark::State& state) {
+    SaveSetup s;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto text = s.data.encodeSave(s.record);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodeSave)->Unit(benchmark::kMicrosecond);
+
+// The whole saveGame, with the flushed write and the rename.
+void BM_SaveGame(benchmark::State& state) {
+    SaveSetup s;
+    for (auto _ : state) {
+        if (!s.data.saveGame(s.record)) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadGame(benchmark::State& state) {
+    SaveSetup s;
+    if (!s.data.saveGame(s.record)) state.SkipWithError("save failed");
+    for (auto _ : state) {
+        auto loaded = s.data.loadGame();
+        if (!loaded) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
+
+// A stand-in of the full content's size, used until data/Texts holds the tables.
+MemoryTextResources generatedTables() {
+    MemoryTextResources texts;
+    for (const auto& t : kTables) {
+        std::string text = test::headerLines(t.cells);
+        for (int row = 1; row <= 300; ++row) {
+            std::string line;
+            for (int c = 0; c < t.cells; ++c) {
+                if (c) line += ',';
+                line += std::to_string(row * 10 + c);
+            }
+            text += line;
+            text += '\n';
+        }
+        texts.set("Texts/" + std::string(t.name), text);
+    }
+    return texts;
+}
+
+void BM_LoadAllTables(benchmark::State& state) {
+    const std::filesystem::path root = LINGKA_DATA_DIR;
+    const bool shipped = std::filesystem::exists(root / "Texts" / "reward_giftcode.csv");
+    FolderTextResources folder(root);
+    MemoryTextResources generated = shipped ? MemoryTextResources{} : generatedTables();
+    MemoryLog log;
+    ScopedServices scope({.log = &log, .texts = shipped ? static_cast<TextResources*>(&folder) : &generated});
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        ProgressData data;
+        if (!data.loadTables()) state.SkipWithError("table load failed");
+        rows = data.commonCardList.size() + data.playerLevelDataList.size() + data.extraJinDan.size();
+        benchmark::DoNotOptimize(data);
+    }
+    state.SetLabel(shipped ? "data/Texts" : "generated 22 x 300 rows");
+    state.counters["sample_rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
