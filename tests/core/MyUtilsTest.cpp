@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "core/MyUtils.h"
@@ -20,24 +21,25 @@ protected:
 
 TEST_F(Utils, IdPoolsHandOutReleasedIdsOldestFirst) {
     struct Pool {
-        int (MyUtils::*get)(PlayerGameData&);
-        void (MyUtils::*release)(int);
+        std::function<int(PlayerGameData&)> get;
+        std::function<void(int)> release;
         int PlayerGameData::*counter;
     };
+    MyUtils& u = utils;
     const Pool pools[] = {
-        {&MyUtils::getBlueprintUID, &MyUtils::recycleBPUID, &PlayerGameData::uBPId},
-        {&MyUtils::getEqpmtUID, &MyUtils::recycleEUID, &PlayerGameData::uEId},
-        {&MyUtils::getMFurnaceUID, &MyUtils::recycleMFUID, &PlayerGameData::uMFId},
-        {&MyUtils::getEFurnaceUID, &MyUtils::recycleEFUID, &PlayerGameData::uEFId},
+        {[&](PlayerGameData& r) { return u.getBlueprintUID(r); }, [&](int id) { u.recycleBPUID(id); }, &PlayerGameData::uBPId},
+        {[&](PlayerGameData& r) { return u.getEqpmtUID(r); }, [&](int id) { u.recycleEUID(id); }, &PlayerGameData::uEId},
+        {[&](PlayerGameData& r) { return u.getMFurnaceUID(r); }, [&](int id) { u.recycleMFUID(id); }, &PlayerGameData::uMFId},
+        {[&](PlayerGameData& r) { return u.getEFurnaceUID(r); }, [&](int id) { u.recycleEFUID(id); }, &PlayerGameData::uEFId},
     };
     for (const auto& p : pools) {
         PlayerGameData record;
-        (utils.*p.release)(5);
-        (utils.*p.release)(3);
-        EXPECT_EQ((utils.*p.get)(record), 5);
-        EXPECT_EQ((utils.*p.get)(record), 3);
-        EXPECT_EQ((utils.*p.get)(record), 1);
-        EXPECT_EQ((utils.*p.get)(record), 2);
+        p.release(5);
+        p.release(3);
+        EXPECT_EQ(p.get(record), 5);
+        EXPECT_EQ(p.get(record), 3);
+        EXPECT_EQ(p.get(record), 1);
+        EXPECT_EQ(p.get(record), 2);
         EXPECT_EQ(record.*p.counter, 3);
     }
 }
