@@ -83,10 +83,10 @@ bool ProgressData::ValidateData(const std::string& data, const std::string& stor
 }
 
 std::string ProgressData::encodeSave(const PlayerGameData& record) {
-    const std::string data = toJsonText(record);
-    Json envelope = Json::object();
-    envelope["data"] = data;
-    envelope["hash"] = CalculateDataHash(data);
+    SaveContainer container;
+    container.data = toJsonText(record);
+    container.hash = CalculateDataHash(container.data);
+    const Json envelope{{"data", container.data}, {"hash", container.hash}};
     return docEncrypt(envelope.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
@@ -102,7 +102,8 @@ PlayerGameData ProgressData::decodeSave(std::string_view fileText) {
     const auto hash = envelope.is_object() ? envelope.find("hash") : envelope.end();
     if (data == envelope.end() || hash == envelope.end() || !data->is_string() || !hash->is_string())
         throw std::runtime_error("存档外壳缺少 data 或 hash");
-    auto record = validated(data->get<std::string>(), hash->get<std::string>());
+    const SaveContainer container{data->get<std::string>(), hash->get<std::string>()};
+    auto record = validated(container.data, container.hash);
     if (!record) throw SaveRejected("存档未通过校验");
     return std::move(*record);
 }
