@@ -1,0 +1,48 @@
+// Starting and stopping the game, the rules' side of it: the load sequence
+// the start-up screen runs, entering the main game, and the saves at the
+// autosave tick and at pause or exit. The screens call these and show what
+// they return; the headless driver and the tests call them the same way.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "core/RunData.h"
+
+namespace lingka {
+
+struct StartupOutcome {
+    bool clockValid = false;    // the device clock is not before the release moment
+    bool tablesLoaded = false;  // false on a packaging error: the start-up stops there
+    // A sound save of a player who finished the intro story was bound; false
+    // for a new player (created and saved at once).
+    bool returningPlayer = false;
+    // Where a save file that could not be read was kept, before the new player replaced it.
+    std::optional<std::filesystem::path> keptAside;
+
+    bool ready() const { return clockValid && tablesLoaded; }
+};
+
+// Once per start: the clock check, the tables and id pools, then the save
+// bound to the run state, or a new player saved at once. Nothing is read or
+// written when the clock check fails ("作弊玩家").
+StartupOutcome runLoadSequence();
+
+// What entering the main game did.
+struct MainGameEntry {
+    std::optional<OfflineReport> offline;  // only for a returning player
+    bool saved = false;
+};
+
+// The main game starts: a returning player gets the offline progress (and the
+// book routines back), the player is marked as started and the game is saved.
+MainGameEntry enterMainGame();
+
+// The autosave tick: the record as it is ("已自动保存").
+bool autosaveGame();
+
+// Going to the background or quitting: the run state into the record, the
+// offline time stamped, then the save.
+bool saveAtPauseOrExit();
+
+}  // namespace lingka
