@@ -43,7 +43,7 @@ int runLoadReport(const std::vector<std::string>& args) {
     return 0;
 }
 
-lingka::app::CommandRegistrar reg{"", "(default) [--data DIR]  load the 22 tables and list their row counts",
+lingka::app::CommandRegistrar reg{"--load-report", "(default) [--data DIR]  load the 22 tables and list their row counts",
                                   &runLoadReport};
 
 }  // namespace

@@ -1,0 +1,90 @@
+// The game itself: the window (the default mode), the headless driver that
+// plays a script, and the frame benchmark.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/Commands.h"
+#include "engine/App.h"
+#include "engine/Driver.h"
+#include "engine/FrameBench.h"
+#include "engine/GameHooks.h"
+#include "engine/Script.h"
+#include "ui/LingkaGame.h"
+
+namespace {
+
+using namespace lingka;
+
+// Starts the game with the options in args; 0 when it is running.
+int startGame(const std::vector<std::string>& args, engine::AppOptions& options, std::unique_ptr<engine::App>& app,
+              std::unique_ptr<engine::GameHooks>& hooks) {
+    if (auto error = engine::parseAppOptions(args, options)) {
+        std::fprintf(stderr, "lingka: %s\n", error->c_str());
+        return 2;
+    }
+    app = std::make_unique<engine::App>(options);
+    std::string error;
+    if (!app->init(error)) {
+        std::fprintf(stderr, "lingka: %s\n", error.c_str());
+        return 1;
+    }
+    hooks = ui::makeGameHooks();
+    app->setHooks(hooks.get());
+    return 0;
+}
+
+int runWindow(const std::vector<std::string>& args) {
+    engine::AppOptions options;
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::GameHooks> hooks;
+    if (int rc = startGame(args, options, app, hooks)) return rc;
+    hooks->start(*app);
+    return app->runWindowed();
+}
+
+int runHeadless(const std::vector<std::string>& args) {
+    const std::string* scriptFile = app::optionValue(args, "--script");
+    if (!scriptFile) {
+        std::fprintf(stderr, "lingka: --headless needs --script FILE\n");
+        return 2;
+    }
+    std::ifstream in(*scriptFile, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "lingka: cannot read the script %s\n", scriptFile->c_str());
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    const engine::ParsedScript parsed = engine::parseScript(text.str());
+    if (parsed.error) {
+        std::fprintf(stderr, "%s:%d: %s\n", scriptFile->c_str(), parsed.error->line, parsed.error->message.c_str());
+        return 2;
+    }
+    engine::AppOptions options;
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::GameHooks> hooks;
+    const auto all = engine::withExtraArgs(args, parsed.script.extraArgs);
+    if (int rc = startGame(all, options, app, hooks)) return rc;
+    hooks->start(*app);
+    engine::Driver driver(*app, *hooks, options.outDir.value_or(std::filesystem::current_path()));
+    return driver.run(parsed.script);
+}
+
+int runBench(const std::vector<std::string>& args) {
+    engine::AppOptions options;
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::GameHooks> hooks;
+    if (int rc = startGame(args, options, app, hooks)) return rc;
+    return engine::runFrameBench(*app, *hooks, *options.benchFrames);
+}
+
+app::CommandRegistrar windowReg{"", "(default) [--data-dir DIR] [--assets DIR] [--content DIR] [--font FILE]  the game in a window", &runWindow};
+app::CommandRegistrar headlessReg{
+    "--headless",
+    "--headless --script FILE [--realtime] [--out DIR] [--data-dir DIR] [--clock UNIX] [--seed N]  play a script "
+    "without a screen (exit 1: an expectation failed, 2: a script error)",
+    &runHeadless};
+app::CommandRegistrar benchReg{"--bench-frames", "--bench-frames N  CPU ms per frame of the richest screen and an empty frame",
+                               &runBench};
+}  // namespace

@@ -1,0 +1,301 @@
+#include "engine/App.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <random>
+#include <system_error>
+
+#include "engine/GameHooks.h"
+#include "lingka/BuildSettings.h"
+#include "platform/DataFolder.h"
+
+namespace lingka::engine {
+
+App::SdlSession::~SdlSession() {
+    if (!started) return;
+    IMG_Quit();
+    SDL_Quit();
+}
+
+App::App(AppOptions options) : options_(std::move(options)), ui_(std::make_unique<UiRoot>(scheduler_)) {}
+
+App::~App() {
+    // Screens first: their routines and nodes may use everything else.
+    ui_.reset();
+}
+
+bool App::init(std::string& error) {
+    const bool headless = options_.headless || options_.benchFrames.has_value();
+    if (headless) {
+        // Never reach for a display or a sound card, whatever the environment says.
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a touch is the pointer
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("SDL failed to start: ") + SDL_GetError();
+        return false;
+    }
+    sdl_.started = true;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    // The log first, so that everything after can report.
+    log_.add(&stderrLog_);
+    if (headless) log_.add(&captured_);
+    std::string folderError;
+    auto folder = platform::prepareDataFolder(options_.dataDir, folderError);
+    if (!folder) {
+        error = folderError;
+        return false;
+    }
+    dataFolder_ = *folder;
+    fileLog_ = std::make_unique<platform::FileLog>(dataFolder_ / "lingka.log");
+    if (fileLog_->isOpen()) log_.add(fileLog_.get());
+
+    Clock* clock = &systemClock_;
+    if (headless) {
+        manualClock_ = std::make_unique<ManualClock>(options_.clockStart.value_or(systemClock_.now()));
+        clock = manualClock_.get();
+    }
+    const std::uint64_t seed = options_.seed.value_or(std::random_device{}());
+    random_ = std::make_unique<StdRandom>(seed);
+    texts_ = std::make_unique<RwTextResources>(options_.contentDir.value_or(build::kSourceDataDir));
+    services_.emplace(Services{clock, random_.get(), &log_, texts_.get(), dataFolder_});
+    logInfo("data folder: " + dataFolder_.string());
+    if (headless) logInfo("random seed: " + std::to_string(seed));
+
+    if (headless) {
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight),
+                                                      32, SDL_PIXELFORMAT_RGBA32));
+        if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    } else {
+        window_.reset(SDL_CreateWindow("灵卡", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window_) {
+            error = std::string("no window: ") + SDL_GetError();
+            return false;
+        }
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        SDL_RendererInfo info{};
+        if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    if (!renderer_) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_.get(), static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight));
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_StopTextInput();
+
+    assets_ = std::make_unique<Assets>(options_.assetDir.value_or(build::kGeneratedAssetDir));
+    std::string font = kDefaultFont;
+    if (options_.fontFile) font = options_.fontFile->string();
+    else if (assets_->open("Fonts/wqy-microhei.ttc")) font = (assets_->root() / "Fonts/wqy-microhei.ttc").string();
+    fonts_ = std::make_unique<Fonts>(font);
+    resetCanvas();
+    audio_ = std::make_unique<Audio>(*assets_);
+    platform_ = headless ? platform::makeFakePlatform() : platform::makeDesktopPlatform();
+    ui_->onTextEntry = [](bool on) {
+        if (on) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    };
+    pacedFrom_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void App::resetCanvas() {
+    fonts_->dropTextures();
+    canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), *assets_, *fonts_);
+    ui_->markDirty();
+}
+
+void App::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    scheduler_.setGamePaused(true);
+    logInfo("application in the background");
+    ui_->pause();
+}
+
+void App::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    scheduler_.setGamePaused(false);
+    logInfo("application in the foreground");
+    ui_->resume();
+    ui_->markDirty();
+}
+
+void App::backKey() {
+    if (!ui_->back()) logInfo("back key: no screen took it");
+}
+
+void App::advanceWallClock(double seconds) {
+    if (!manualClock_) return;
+    wallFraction_ += seconds;
+    const double whole = std::floor(wallFraction_ + 1e-9);
+    if (whole >= 1) {
+        manualClock_->advance(static_cast<std::int64_t>(whole));
+        wallFraction_ -= whole;
+    }
+}
+
+bool App::frame(double gameDelta, double realDelta, bool forceDraw) {
+    advanceWallClock(realDelta);
+    scheduler_.advance(gameDelta, realDelta);
+    ui_->update(background_ ? 0.0 : gameDelta, realDelta);
+    ui_->endFrame();
+    return drawIfDirty(forceDraw);
+}
+
+bool App::drawIfDirty(bool force) {
+    if (!force && !ui_->dirty()) return false;
+    canvas_->beginFrame(clearColor);
+    ui_->draw(*canvas_);
+    visibleTexts_ = canvas_->visibleTexts();
+    SDL_RenderPresent(renderer_.get());
+    return true;
+}
+
+void App::drawEmptyFrame() {
+    canvas_->beginFrame(clearColor);
+    SDL_RenderPresent(renderer_.get());
+}
+
+double App::realNow() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void App::step() {
+    if (!options_.realtime) {
+        frame(kFrameSeconds, kFrameSeconds);
+        return;
+    }
+    // Paced: wait out the rest of this 1/60 s, then a frame of the time that really went by.
+    const double since = static_cast<double>(SDL_GetPerformanceCounter() - pacedFrom_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (since < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - since) * 1000));
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double dt = static_cast<double>(now - pacedFrom_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    pacedFrom_ = now;
+    frame(dt, dt);
+}
+
+void App::runFor(double seconds) {
+    if (!options_.realtime) {
+        const long frames = std::lround(seconds / kFrameSeconds);
+        for (long i = 0; i < frames && !quit_; ++i) frame(kFrameSeconds, kFrameSeconds);
+        return;
+    }
+    const double end = realNow() + seconds;
+    while (!quit_) {
+        const double left = end - realNow();
+        if (left <= 0) break;
+        const int idle = idleWaitMs(static_cast<int>(std::ceil(left * 1000)));
+        if (idle > 0) SDL_Delay(static_cast<Uint32>(idle));
+        step();
+    }
+}
+
+int App::idleWaitMs(int capMs) const {
+    if (ui_->dirty() || scheduler_.wantsFrame()) return 0;
+    const auto due = scheduler_.nextDueIn();
+    if (!due) return capMs;
+    return std::clamp(static_cast<int>(std::ceil(*due * 1000)), 0, capMs);
+}
+
+bool App::screenshot(const std::filesystem::path& file, std::string& error) {
+    drawIfDirty(true);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), file.string().c_str()) != 0) {
+        error = std::string("screenshot failed: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void App::handleEvent(const SDL_Event& e) {
+    const double t = scheduler_.now(TimeKind::Real);
+    switch (e.type) {
+        case SDL_QUIT:
+            if (hooks_) hooks_->exitGame(*this);
+            else requestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: enterBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: enterForeground(); break;
+                default: ui_->markDirty(); break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: resetCanvas(); break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) backKey();
+            else if (e.key.keysym.sym == SDLK_BACKSPACE) ui_->textBackspace();
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) ui_->textSubmit();
+            break;
+        case SDL_TEXTINPUT: ui_->textInput(e.text.text); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                mouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                ui_->pointerDown(mouse_, t);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                mouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                ui_->pointerUp(mouse_, t);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            mouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            if (e.motion.state & SDL_BUTTON_LMASK) ui_->pointerMove(mouse_, t);
+            break;
+        case SDL_MOUSEWHEEL:
+            ui_->wheel(mouse_, {e.wheel.preciseX, e.wheel.preciseY});
+            break;
+        default: break;
+    }
+}
+
+int App::runWindowed() {
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit_) {
+        const int idle = idleWaitMs(1000);
+        SDL_Event e;
+        if (idle > 0 && SDL_WaitEventTimeout(&e, idle)) handleEvent(e);
+        while (SDL_PollEvent(&e)) handleEvent(e);
+        if (quit_) break;
+        const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(frameStart - last) / freq;
+        last = frameStart;
+        const bool drawn = frame(dt, dt);
+        // Without vsync (or with nothing presented) keep a busy loop to 60 frames a second.
+        if (idle == 0 && (!vsync_ || !drawn)) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
+            if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        }
+    }
+    return 0;
+}
+
+}  // namespace lingka::engine

@@ -1,0 +1,136 @@
+// The running game as the engine sees it: SDL, the window (or, headless, an
+// offscreen surface of the full 1080 x 1920), the services core reads, fonts,
+// audio, the routines, the screens and the loop. The loop draws only when
+// something changed and otherwise sleeps until the next routine is due or
+// input arrives.
+//
+// The application's lifecycle has one place: enterBackground(),
+// enterForeground(), backKey() and requestQuit() are what SDL's events and the
+// headless driver both call.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Services.h"
+#include "engine/AppOptions.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Fonts.h"
+#include "engine/Routines.h"
+#include "engine/SdlCanvas.h"
+#include "engine/SdlHandles.h"
+#include "engine/UiRoot.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+
+namespace lingka::engine {
+
+class GameHooks;
+
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+inline constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // False with the reason when the game cannot start.
+    bool init(std::string& error);
+    void setHooks(GameHooks* hooks) { hooks_ = hooks; }
+    GameHooks* hooks() const { return hooks_; }
+
+    const AppOptions& options() const { return options_; }
+    UiRoot& ui() { return *ui_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Audio& audio() { return *audio_; }
+    Assets& assets() { return *assets_; }
+    Fonts& fonts() { return *fonts_; }
+    platform::PlatformServices& platform() { return platform_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    // The virtual wall clock of a headless run; null otherwise.
+    ManualClock* manualClock() { return manualClock_.get(); }
+    // Every log line of a headless run.
+    const MemoryLog& capturedLog() const { return captured_; }
+
+    // --- lifecycle ---
+    void enterBackground();
+    void enterForeground();
+    bool inBackground() const { return background_; }
+    void backKey();
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // --- frames ---
+    // One frame: the deltas in seconds. Draws when something changed, or always when forced.
+    bool frame(double gameDelta, double realDelta, bool forceDraw = false);
+    // A frame as the mode runs them: 1/60 s of virtual time, or paced by the real clock.
+    void step();
+    // Frames for `seconds`: virtual, or real time with the loop sleeping when idle.
+    void runFor(double seconds);
+    bool drawIfDirty(bool force = false);
+    // Clear and present only: the bench's empty frame.
+    void drawEmptyFrame();
+    // The plain texts drawn in the last frame.
+    const std::vector<std::string>& visibleTexts() const { return visibleTexts_; }
+    bool screenshot(const std::filesystem::path& file, std::string& error);
+    // Milliseconds the loop may sleep now, at most capMs; 0 when a frame is due at once.
+    int idleWaitMs(int capMs) const;
+
+    // --- the interactive loop ---
+    void handleEvent(const SDL_Event& e);
+    int runWindowed();
+
+    Color clearColor = Color::rgb(0x20170F);
+
+private:
+    struct SdlSession {
+        bool started = false;
+        ~SdlSession();
+    };
+    void advanceWallClock(double seconds);
+    double realNow() const;
+    void resetCanvas();
+
+    AppOptions options_;
+    SdlSession sdl_;
+    // Services, in the order core reads them.
+    MemoryLog captured_;
+    StderrLog stderrLog_;
+    std::unique_ptr<platform::FileLog> fileLog_;
+    platform::TeeLog log_;
+    std::unique_ptr<ManualClock> manualClock_;
+    SystemClock systemClock_;
+    std::unique_ptr<StdRandom> random_;
+    std::unique_ptr<RwTextResources> texts_;
+    std::filesystem::path dataFolder_;
+    std::optional<ScopedServices> services_;
+    // Drawing.
+    WindowPtr window_;
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    bool vsync_ = false;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<Audio> audio_;
+    platform::PlatformServices platform_;
+    Scheduler scheduler_;
+    std::unique_ptr<UiRoot> ui_;
+    GameHooks* hooks_ = nullptr;
+    std::vector<std::string> visibleTexts_;
+
+    bool background_ = false;
+    bool quit_ = false;
+    double wallFraction_ = 0;  // virtual seconds not yet whole on the wall clock
+    std::uint64_t pacedFrom_ = 0;
+    Vec2 mouse_;
+};
+
+}  // namespace lingka::engine

@@ -1,0 +1,34 @@
+// The command-line options every mode of the game understands.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lingka::engine {
+
+struct AppOptions {
+    bool headless = false;
+    // Headless, but frames paced by the real clock and the loop sleeping when idle.
+    bool realtime = false;
+    std::optional<std::filesystem::path> dataDir;     // --data-dir
+    std::optional<std::filesystem::path> assetDir;    // --assets
+    std::optional<std::filesystem::path> contentDir;  // --content
+    std::optional<std::filesystem::path> fontFile;    // --font
+    std::optional<std::filesystem::path> outDir;      // --out: screenshots and dumps
+    std::optional<std::filesystem::path> script;      // --script
+    std::optional<std::int64_t> clockStart;           // --clock, Unix seconds
+    std::optional<std::uint64_t> seed;                // --seed
+    std::optional<int> benchFrames;                   // --bench-frames
+};
+
+// Reads the options out of args; other arguments are left for the mode. An
+// error text for a missing or malformed value.
+std::optional<std::string> parseAppOptions(const std::vector<std::string>& args, AppOptions& out);
+
+// args with `extra` appended, except options args already gives.
+std::vector<std::string> withExtraArgs(std::vector<std::string> args, const std::vector<std::string>& extra);
+
+}  // namespace lingka::engine

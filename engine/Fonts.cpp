@@ -1,0 +1,98 @@
+#include "engine/Fonts.h"
+
+#include <functional>
+
+#include "core/Services.h"
+#include "engine/Utf8.h"
+
+namespace lingka::engine {
+
+std::size_t Fonts::KeyHash::operator()(const Key& k) const {
+    return std::hash<std::string>{}(std::get<0>(k)) ^ (static_cast<std::size_t>(std::get<1>(k)) * 2654435761u) ^
+           (std::get<2>(k) ? 0x9e3779b9u : 0);
+}
+
+Fonts::Fonts(std::string fontFile) : file_(std::move(fontFile)) {
+    if (TTF_WasInit() == 0) {
+        if (TTF_Init() != 0) {
+            logError(std::string("font library failed to start: ") + TTF_GetError());
+            return;
+        }
+        ttfStarted_ = true;
+    }
+    available_ = font(40, false) != nullptr;
+    if (!available_) logError("font not found or unreadable: " + file_ + "; texts are not drawn");
+}
+
+Fonts::~Fonts() {
+    textures_.clear();
+    lru_.clear();
+    fonts_.clear();
+    if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* Fonts::font(int size, bool italic) {
+    size = std::clamp(size, 4, 400);
+    auto key = std::make_pair(size, italic);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    if (!ttfStarted_ && TTF_WasInit() == 0) return nullptr;
+    FontPtr f(TTF_OpenFontRW(SDL_RWFromFile(file_.c_str(), "rb"), 1, size));
+    if (f && italic) TTF_SetFontStyle(f.get(), TTF_STYLE_ITALIC);
+    if (f) TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
+    TTF_Font* raw = f.get();
+    if (raw) fonts_.emplace(key, std::move(f));
+    return raw;
+}
+
+float Fonts::advance(char32_t cp, int size, bool italic) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 20) | (static_cast<std::uint64_t>(size & 0x7FFFF) << 1) | italic;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    float a = isCjk(cp) ? static_cast<float>(size) : static_cast<float>(size) * 0.5f;
+    if (available_) {
+        if (TTF_Font* f = font(size, italic)) {
+            int minx, maxx, miny, maxy, adv;
+            if (TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &adv) == 0) a = static_cast<float>(adv);
+        }
+    }
+    advances_.emplace(key, a);
+    return a;
+}
+
+float Fonts::lineHeight(int size) {
+    if (available_)
+        if (TTF_Font* f = font(size, false)) return static_cast<float>(TTF_FontLineSkip(f));
+    return static_cast<float>(size) * 1.3f;
+}
+
+const Fonts::TextTexture* Fonts::texture(SDL_Renderer* renderer, const std::string& text, int size, bool italic) {
+    if (!available_ || text.empty()) return nullptr;
+    Key key{text, size, italic};
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second.pos);
+        return it->second.tex.texture ? &it->second.tex : nullptr;
+    }
+    TextTexture tex;
+    if (TTF_Font* f = font(size, italic)) {
+        SurfacePtr surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (surface) {
+            tex.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+            tex.w = surface->w;
+            tex.h = surface->h;
+            if (tex.texture) SDL_SetTextureBlendMode(tex.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    while (textures_.size() >= kMaxTextures) {
+        textures_.erase(lru_.back());
+        lru_.pop_back();
+    }
+    lru_.push_front(key);
+    auto [it, _] = textures_.emplace(std::move(key), Entry{std::move(tex), lru_.begin()});
+    return it->second.tex.texture ? &it->second.tex : nullptr;
+}
+
+void Fonts::dropTextures() {
+    textures_.clear();
+    lru_.clear();
+}
+
+}  // namespace lingka::engine

@@ -1,0 +1,60 @@
+// The game's font at every size it is used, with the caches that keep text
+// cheap: glyph advances per size and white text textures per segment (tinted
+// when drawn). Without a usable font file the game still runs: texts are laid
+// out with estimated widths and listed for the driver, only not drawn.
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/SdlHandles.h"
+#include "engine/TextLayout.h"
+
+namespace lingka::engine {
+
+class Fonts final : public TextMeasurer {
+public:
+    explicit Fonts(std::string fontFile);
+    ~Fonts() override;
+    bool available() const { return available_; }
+    const std::string& file() const { return file_; }
+
+    float advance(char32_t cp, int size, bool italic) override;
+    float lineHeight(int size) override;
+
+    struct TextTexture {
+        TexturePtr texture;
+        int w = 0;
+        int h = 0;
+    };
+    // Null for text that has nothing to draw.
+    const TextTexture* texture(SDL_Renderer* renderer, const std::string& text, int size, bool italic);
+    // Textures belong to one renderer; a new renderer starts afresh.
+    void dropTextures();
+
+    std::size_t cachedTextures() const { return textures_.size(); }
+
+private:
+    TTF_Font* font(int size, bool italic);
+    std::string file_;
+    bool available_ = false;
+    bool ttfStarted_ = false;
+    std::map<std::pair<int, bool>, FontPtr> fonts_;
+    std::unordered_map<std::uint64_t, float> advances_;
+    using Key = std::tuple<std::string, int, bool>;
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    std::list<Key> lru_;  // most recent first
+    struct Entry {
+        TextTexture tex;
+        std::list<Key>::iterator pos;
+    };
+    std::unordered_map<Key, Entry, KeyHash> textures_;
+    static constexpr std::size_t kMaxTextures = 1500;
+};
+
+}  // namespace lingka::engine

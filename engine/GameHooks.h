@@ -1,0 +1,44 @@
+// What the game tells the engine's driver and loop about itself. The engine
+// knows screens and nodes, not the game: the first screen, the player
+// record, the board and the developer panel come through here. The game layer
+// implements it; every default says "not in this build" in its own way.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Geometry.h"
+
+namespace lingka::engine {
+
+class App;
+
+class GameHooks {
+public:
+    virtual ~GameHooks() = default;
+    // Shows the first screen.
+    virtual void start(App& app) = 0;
+    // Shows the richest screen there is, for --bench-frames.
+    virtual void startBench(App& app) { start(app); }
+    // The live player record as JSON. By default the topmost screen's record().
+    virtual std::optional<nlohmann::ordered_json> playerRecord(App& app);
+    // Scrolls the board so slot N is in view and gives its centre in logical
+    // coordinates; an error text when there is no such slot or no board.
+    struct SlotResult {
+        std::optional<Vec2> centre;
+        std::string error;
+    };
+    virtual SlotResult revealSlot(App& app, int slot) { return {std::nullopt, "no board on this screen"}; }
+    // A developer-panel action ("exp", "currency", "currency clear", "energy fill",
+    // "energy clear", "daily", "adcount") with its amount; an error text when refused.
+    virtual std::optional<std::string> gm(App& app, const std::string& action, std::optional<long long> amount) {
+        return "no developer panel in this build";
+    }
+    // What the exit button does: save, then quit. Also the window's close box.
+    virtual void exitGame(App& app);
+};
+
+}  // namespace lingka::engine

@@ -1,0 +1,26 @@
+// An image from the asset folder by path ("Textures/Icons/materials/xxx"; the
+// extension may be left out), tinted by the node's colour. A missing image
+// shows a magenta frame instead, so it is seen at once.
+#pragma once
+
+#include <string>
+
+#include "engine/Node.h"
+
+namespace lingka::engine {
+
+class Image : public Node {
+public:
+    explicit Image(std::string path = {}, std::string name = {});
+    const std::string& path() const { return path_; }
+    void setPath(std::string path);
+    // Fit inside the rectangle keeping the image's proportions.
+    void setPreserveAspect(bool p);
+    void draw(Canvas& canvas, const Frame& frame, float opacity) override;
+
+private:
+    std::string path_;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace lingka::engine

@@ -1,0 +1,68 @@
+// The headless driver's script language: one command per line, '#' at the
+// start of a line or after a space begins a comment. A first line
+// "# args: --clock 1767225600" adds command-line options. Parsing checks
+// every line before anything runs, so a mistake is reported with its line
+// number and nothing is half done.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lingka::engine {
+
+struct ScriptCommand {
+    enum class Kind {
+        Wait,          // numbers[0] seconds
+        ClockAdd,      // numbers[0] seconds
+        ClockSet,      // numbers[0] Unix seconds
+        Tap,           // x y
+        Hold,          // x y seconds
+        Drag,          // x1 y1 x2 y2 seconds
+        TapSlot,       // slot
+        DragSlot,      // slot slot
+        TapButton,     // text
+        Type,          // text
+        KeyBack,
+        Background,
+        Foreground,
+        Quit,
+        Kill,
+        Screenshot,    // text: file
+        Dump,          // text: file
+        ExpectText,    // text
+        ExpectNoText,  // text
+        ExpectWarning, // text
+        ExpectLog,     // text
+        ExpectField,   // text: JSON pointer, value: expected
+        Ads,           // text: outcome
+        Login,         // text: outcome
+        Gm,            // text: action ("exp", "energy fill", ...), numbers: its amount if any
+    };
+    Kind kind;
+    int line = 0;
+    std::string source;  // the line as written, for messages
+    std::vector<double> numbers;
+    std::string text;
+    std::string value;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+struct Script {
+    std::vector<ScriptCommand> commands;
+    std::vector<std::string> extraArgs;
+};
+
+struct ParsedScript {
+    Script script;
+    std::optional<ScriptError> error;
+};
+
+ParsedScript parseScript(std::string_view source);
+
+}  // namespace lingka::engine

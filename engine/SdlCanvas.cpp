@@ -1,0 +1,114 @@
+#include "engine/SdlCanvas.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace lingka::engine {
+
+namespace {
+SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+const Rect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
+    : renderer_(renderer), assets_(assets), fonts_(fonts), clips_{kScreen} {}
+
+void SdlCanvas::beginFrame(Color c) {
+    texts_.clear();
+    clips_.assign(1, kScreen);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::fillRect(const Rect& r, Color c) {
+    if (c.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect f = toSdl(r);
+    SDL_RenderFillRectF(renderer_, &f);
+}
+
+void SdlCanvas::strokeRect(const Rect& r, Color c, float t) {
+    if (c.a == 0 || t <= 0) return;
+    t = std::min({t, r.w / 2, r.h / 2});
+    fillRect({r.x, r.y, r.w, t}, c);
+    fillRect({r.x, r.bottom() - t, r.w, t}, c);
+    fillRect({r.x, r.y + t, t, r.h - 2 * t}, c);
+    fillRect({r.right() - t, r.y + t, t, r.h - 2 * t}, c);
+}
+
+const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
+    if (auto it = images_.find(path); it != images_.end()) return it->second;
+    Loaded l;
+    if (auto found = assets_.findWithExtension(path, {".png", ".jpg"})) {
+        if (RWopsPtr rw = assets_.open(*found)) {
+            SurfacePtr s(IMG_Load_RW(rw.get(), 0));
+            if (s) {
+                l.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+                l.w = s->w;
+                l.h = s->h;
+                if (l.texture) SDL_SetTextureBlendMode(l.texture.get(), SDL_BLENDMODE_BLEND);
+            }
+        }
+    }
+    if (!l.texture) assets_.reportMissing("image", path);
+    return images_.emplace(path, std::move(l)).first->second;
+}
+
+std::optional<Vec2> SdlCanvas::imageSize(const std::string& path) {
+    const Loaded& l = image(path);
+    if (!l.texture) return std::nullopt;
+    return Vec2{static_cast<float>(l.w), static_cast<float>(l.h)};
+}
+
+void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
+    const Loaded& l = image(path);
+    if (!l.texture) {
+        // The stand-in: a magenta frame with a cross, impossible to miss.
+        const Color magenta{255, 0, 255, tint.a};
+        strokeRect(r, magenta, std::max(2.0f, std::min(r.w, r.h) * 0.06f));
+        SDL_SetRenderDrawColor(renderer_, magenta.r, magenta.g, magenta.b, magenta.a);
+        SDL_RenderDrawLineF(renderer_, r.x, r.y, r.right(), r.bottom());
+        SDL_RenderDrawLineF(renderer_, r.right(), r.y, r.x, r.bottom());
+        return;
+    }
+    SDL_SetTextureColorMod(l.texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(l.texture.get(), tint.a);
+    const SDL_FRect dst = toSdl(r);
+    SDL_RenderCopyF(renderer_, l.texture.get(), nullptr, &dst);
+}
+
+void SdlCanvas::drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) {
+    const Fonts::TextTexture* t = fonts_.texture(renderer_, seg.text, size, seg.italic);
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture.get(), c.a);
+    const SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y), t->w * scale, t->h * scale};
+    SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &dst);
+}
+
+void SdlCanvas::pushClip(const Rect& r) {
+    clips_.push_back(clips_.back().intersection(r));
+    applyClip();
+}
+
+void SdlCanvas::popClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    applyClip();
+}
+
+void SdlCanvas::applyClip() {
+    if (clips_.size() == 1) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    const SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                     static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace lingka::engine

@@ -1,0 +1,86 @@
+#include "engine/Text.h"
+
+#include "engine/Canvas.h"
+#include "engine/RichText.h"
+#include "engine/Utf8.h"
+
+namespace lingka::engine {
+
+Text::Text(std::string markup, int fontSize, std::string n) : Node(std::move(n)), size_(fontSize) {
+    setText(std::move(markup));
+}
+
+void Text::setText(std::string markup) {
+    std::string clean = sanitizeUtf8(markup);
+    if (clean == markup_ && layout_) return;
+    markup_ = std::move(clean);
+    if (markupEnabled_) runs_ = parseRichText(markup_);
+    else if (markup_.empty()) runs_.clear();
+    else runs_ = {TextRun{markup_, std::nullopt, false}};
+    plain_.clear();
+    for (const auto& r : runs_) plain_ += r.text;
+    layout_.reset();
+    markDirty();
+}
+
+void Text::setMarkup(bool enabled) {
+    if (enabled == markupEnabled_) return;
+    markupEnabled_ = enabled;
+    std::string m = std::move(markup_);
+    markup_.clear();
+    layout_.reset();
+    setText(std::move(m));
+}
+
+void Text::setFontSize(int size) {
+    if (size == size_) return;
+    size_ = size;
+    layout_.reset();
+    markDirty();
+}
+
+void Text::setAlign(HAlign h, VAlign v) {
+    halign_ = h;
+    valign_ = v;
+    markDirty();
+}
+
+void Text::setWrap(bool wrap) {
+    if (wrap == wrap_) return;
+    wrap_ = wrap;
+    layout_.reset();
+    markDirty();
+}
+
+const TextLayout& Text::layout(TextMeasurer& m) {
+    const float width = wrap_ ? size().x : 0;
+    if (!layout_ || width != layoutWidth_ || &m != layoutMeasurer_) {
+        layout_ = layoutText(runs_, size_, width, m);
+        layoutWidth_ = width;
+        layoutMeasurer_ = &m;
+    }
+    return *layout_;
+}
+
+void Text::draw(Canvas& canvas, const Frame& frame, float opacity) {
+    if (plain_.empty()) return;
+    canvas.noteVisibleText(plain_);
+    const TextLayout& l = layout(canvas.measurer());
+    const Vec2 box = size();
+    float y = 0;
+    if (valign_ == VAlign::Middle) y = (box.y - l.height) / 2;
+    else if (valign_ == VAlign::Bottom) y = box.y - l.height;
+    for (const LaidLine& line : l.lines) {
+        float x = 0;
+        if (halign_ == HAlign::Center) x = (box.x - line.width) / 2;
+        else if (halign_ == HAlign::Right) x = box.x - line.width;
+        for (const LaidSegment& seg : line.segments) {
+            const Color base = seg.color ? seg.color->withAlpha(color().a / 255.0f) : color();
+            const Color c = base.withAlpha(opacity);
+            canvas.drawTextSegment(seg, size_, frame.toWorld(Vec2{x + seg.x, y}), frame.scale, c);
+        }
+        y += l.lineHeight;
+    }
+}
+
+}  // namespace lingka::engine

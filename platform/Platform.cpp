@@ -1,0 +1,82 @@
+#include "platform/Platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace lingka::platform {
+
+std::optional<std::string> FakeLoginSdk::takeOutcome() {
+    if (outcomes_.empty()) return std::nullopt;
+    std::string o = std::move(outcomes_.front());
+    outcomes_.pop_front();
+    return o;
+}
+
+std::optional<std::string> FakeRewardedVideoSdk::takeOutcome() {
+    if (outcomes_.empty()) return std::nullopt;
+    std::string o = std::move(outcomes_.front());
+    outcomes_.pop_front();
+    return o;
+}
+
+void FakePermissions::request(const std::vector<Permission>& wanted, std::function<void(bool)> done) {
+    ++requests;
+    if (grantOnRequest)
+        for (Permission p : wanted) granted_.insert(p);
+    const bool all = std::all_of(wanted.begin(), wanted.end(), [&](Permission p) { return granted(p); });
+    if (done) done(all);
+}
+
+bool isOpenableUrl(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f || c == '"' || c == '\'' || c == '\\' || c == '`';
+    });
+}
+
+bool SystemUrlOpener::open(const std::string& url) {
+    if (!isOpenableUrl(url)) return false;
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+bool FakeUrlOpener::open(const std::string& url) {
+    if (!isOpenableUrl(url)) return false;
+    opened.push_back(url);
+    return true;
+}
+
+namespace {
+PlatformServices withFakeSdks() {
+    PlatformServices p;
+    auto login = std::make_unique<FakeLoginSdk>();
+    auto ads = std::make_unique<FakeRewardedVideoSdk>();
+    p.loginFake = login.get();
+    p.adsFake = ads.get();
+    p.login = std::move(login);
+    p.ads = std::move(ads);
+    return p;
+}
+}  // namespace
+
+PlatformServices makeDesktopPlatform() {
+    PlatformServices p = withFakeSdks();
+    p.permissions = std::make_unique<DesktopPermissions>();
+    p.urls = std::make_unique<SystemUrlOpener>();
+    return p;
+}
+
+PlatformServices makeFakePlatform() {
+    PlatformServices p = withFakeSdks();
+    auto perms = std::make_unique<FakePermissions>();
+    for (Permission x : {Permission::Storage, Permission::PhoneState, Permission::NetworkState, Permission::WifiState})
+        perms->grant(x);
+    p.permissions = std::move(perms);
+    auto urls = std::make_unique<FakeUrlOpener>();
+    p.urlsFake = urls.get();
+    p.urls = std::move(urls);
+    return p;
+}
+
+}  // namespace lingka::platform

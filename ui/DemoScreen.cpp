@@ -1,0 +1,138 @@
+#include "ui/DemoScreen.h"
+
+#include <cmath>
+
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Panel.h"
+#include "engine/ScrollView.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/TextInput.h"
+#include "ui/DemoExitPopup.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+namespace {
+constexpr Color kInk = Color::rgb(0x2B1B0E);
+constexpr Color kPaper = Color::rgb(0xF3E9D2);
+
+std::string volumeText(float v) { return "音乐音量：" + std::to_string(std::lround(v * 100)) + "%"; }
+}  // namespace
+
+DemoScreen::DemoScreen(App& app) : Screen("DemoScreen"), app_(app) {
+    record_.playerName = "道友";
+    add<Panel>(kPaper, "background").fillParent();
+
+    auto& title = add<Text>("灵卡 · 引擎演示", 72, "title");
+    title.setRect({0, 70, 1080, 110});
+    title.setAlign(HAlign::Center, VAlign::Middle);
+    title.setColor(kInk);
+
+    auto& story = add<Text>(
+        "以自身修为为引静心感悟天地大道神妙，获得了修为<color=#B8860B>1200</color>，"
+        "<i>山林灵狐</i>对<color=yellow>你</color>造成<color=red>35</color>点伤害，"
+        "<color=green>战斗胜利！</color> Unknown tags such as <b>this</b> stay as text.",
+        40, "story");
+    story.setRect({70, 210, 940, 260});
+    story.setColor(kInk);
+
+    auto& cultivate = add<Button>("修炼", 52, "cultivate");
+    cultivate.setRect({90, 500, 380, 120});
+    cultivate.clicked = [this] { this->cultivate(); };
+    counter_ = &add<Text>("修炼次数：0", 44, "counter");
+    counter_->setRect({520, 500, 480, 120});
+    counter_->setAlign(HAlign::Left, VAlign::Middle);
+    counter_->setColor(kInk);
+
+    volumeLabel_ = &add<Text>(volumeText(record_.bgmVolume), 40, "volumeLabel");
+    volumeLabel_->setRect({90, 660, 900, 60});
+    volumeLabel_->setColor(kInk);
+    auto& volume = add<Slider>(record_.bgmVolume, "volume");
+    volume.setRect({90, 730, 900, 90});
+    volume.onChanged = [this](float v) {
+        volumeLabel_->setText(volumeText(v));
+        app_.audio().setMusicVolume(v);
+    };
+    // The record changes only when the drag ends, as the settings slider does.
+    volume.onReleased = [this](float v) { record_.bgmVolume = v; };
+
+    auto& list = add<ScrollView>(false, true, "list");
+    list.setRect({90, 860, 900, 560});
+    list.add<Panel>(Color::rgb(0xE4D5B5), "listBack").fillParent();
+    list.content().setSiblingIndex(list.children().size());
+    constexpr int kRows = 30;
+    constexpr float kRowH = 110;
+    list.setContentSize({900, kRows * kRowH});
+    for (int i = 0; i < kRows; ++i) {
+        auto& row = list.content().add<Panel>(i % 2 ? Color::rgb(0xEFE2C4) : Color::rgb(0xF8EEDA), "row");
+        row.setRect({0, i * kRowH, 900, kRowH});
+        auto& icon = row.add<Image>("Textures/Icons/currency", "icon");
+        icon.setRect({20, 15, 80, 80});
+        icon.setPreserveAspect(true);
+        auto& label = row.add<Text>("第" + std::to_string(i + 1) + "行：灵石 ×" + std::to_string((i + 1) * 10), 40, "label");
+        label.setRect({130, 0, 750, kRowH});
+        label.setAlign(HAlign::Left, VAlign::Middle);
+        label.setColor(kInk);
+    }
+
+    codeInput_ = &add<TextInput>("请输入兑换码", 40, "giftCode");
+    codeInput_->setRect({90, 1470, 600, 110});
+    codeInput_->maxLength = 16;
+    auto& redeem = add<Button>("兑换", 48, "redeem");
+    redeem.setRect({720, 1470, 270, 110});
+    codeResult_ = &add<Text>("", 40, "codeResult");
+    codeResult_->setRect({90, 1600, 900, 60});
+    codeResult_->setColor(kInk);
+    redeem.clicked = [this] {
+        codeResult_->setText(codeInput_->value().empty() ? "<color=red>兑换码不能为空</color>"
+                                                         : "已提交兑换码：" + codeInput_->value());
+    };
+
+    notice_ = &add<Text>("", 44, "notice");
+    notice_->setRect({0, 1720, 1080, 80});
+    notice_->setAlign(HAlign::Center, VAlign::Middle);
+    notice_->setColor(Color::rgb(0xB22222));
+    notice_->setVisible(false);
+}
+
+void DemoScreen::onShow() {
+    app_.audio().setMusicVolume(record_.bgmVolume);
+    app_.audio().playMusic("Music/bgm_main");
+}
+
+void DemoScreen::cultivate() {
+    ++taps_;
+    record_.cntExp += 10;
+    counter_->setText("修炼次数：<color=#B22222>" + std::to_string(taps_) + "</color>");
+    app_.audio().play(EffectPlayer::Interface, "Sounds/btnPressSound");
+    showNotice("修为 +10");
+}
+
+// The warning pool's motion in small: rest 1 s, then rise and fade over 0.6 s.
+void DemoScreen::showNotice(const std::string& text) {
+    uiRoot().noteWarning(text);
+    noticeRoutine_.cancel();
+    notice_->setText(text);
+    notice_->setVisible(true);
+    notice_->setOpacity(1);
+    notice_->setPos({0, 1720});
+    noticeRoutine_ = run([](Text& n) -> Routine {
+        co_await waitGame(1.0);
+        co_await tween(TimeKind::Game, 0.6, Ease::OutQuad, [&n](float e) {
+            n.setPos({0, 1720 - 120 * e});
+            n.setOpacity(1 - e);
+        });
+        n.setVisible(false);
+    }(*notice_));
+}
+
+bool DemoScreen::onBack() {
+    uiRoot().push<DemoExitPopup>(app_);
+    return true;
+}
+
+}  // namespace lingka::ui
