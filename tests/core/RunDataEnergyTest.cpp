@@ -1,0 +1,261 @@
+// Energy, spirit stones, the offline settlement and the daily refresh.
+#include <limits>
+
+#include "RunDataFixture.h"
+
+namespace lingka::test {
+namespace {
+
+class EnergyTest : public RunDataTest {
+protected:
+    void SetUp() override {
+        RunDataTest::SetUp();
+        startNewPlayer();
+    }
+    // The player left `secondsAgo` seconds before now.
+    void awayFor(std::int64_t secondsAgo) { player().offlineTime = clock.now() - secondsAgo; }
+};
+
+TEST_F(EnergyTest, OfflineExperienceInEveryBranchStopsAtTwelveHours) {
+    constexpr std::int64_t h = 3600;
+    struct Case {
+        const char* what;
+        std::int64_t away;
+        int expValue;
+        int adStat;
+        std::int64_t bonusEndsIn;  // adExpiredTime - now
+        double exp;
+        bool bonusStillOn;
+    };
+    const Case cases[] = {
+        {"no bonus", 100, 7, 0, 0, 233, false},
+        {"no bonus, 20 hours", 20 * h, 3, 0, 0, 43200, false},
+        {"bonus runs on", 1000, 3, 1, 500, 2000, true},
+        {"bonus runs on, 20 hours", 20 * h, 3, 1, 5 * h, 86400, true},
+        {"bonus ended while away", 1000, 3, 1, -400, 1600, false},
+        {"bonus ended after 10 of 20 hours", 20 * h, 3, 1, -10 * h, 36000 * 2 + 7200, false},
+        {"bonus ended before the player left", 1000, 3, 1, -2000, 1000, false},
+        {"clock set back", -500, 7, 0, 0, 0, false},
+        {"clock set back, bonus ended", -500, 7, 1, -10, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerGameData& p = player();
+        awayFor(c.away);
+        p.finalExpValue = c.expValue;
+        p.cntExp = 10;
+        p.adStat = c.adStat;
+        p.adStartTime = c.adStat ? p.offlineTime - 60 : 0;
+        p.adExpiredTime = c.adStat ? clock.now() + c.bonusEndsIn : 0;
+
+        EXPECT_EQ(run().playerOfflineExp(), c.exp);
+        EXPECT_EQ(p.cntExp, 10 + c.exp);
+        EXPECT_EQ(p.adStat, c.bonusStillOn ? 1 : 0);
+        EXPECT_EQ(run().adExpBonus, c.bonusStillOn ? 2 : 1);
+        if (!c.bonusStillOn) EXPECT_EQ(p.adExpiredTime, 0);
+    }
+}
+
+TEST_F(EnergyTest, StaleOfflineTimeEarnsAtMostTwelveHours) {
+    // A player who never paused has offlineTime 0: decades "away".
+    player().offlineTime = 0;
+    player().finalExpValue = 3;
+    player().adStat = 1;
+    player().adStartTime = clock.now() - 100;
+    player().adExpiredTime = clock.now() - 50;
+    EXPECT_EQ(run().playerOfflineExp(), 43200 * 2);
+    player().offlineTime = 0;
+    EXPECT_EQ(run().playerOfflineEnergy(), 144);
+}
+
+TEST_F(EnergyTest, OfflineEnergyCountsWholePeriodsUpToTheMaximum) {
+    struct Case {
+        std::int64_t away;
+        int before;
+        int earned;
+        int after;
+    };
+    // maxEnergy is 180 at level 1.
+    const Case cases[] = {
+        {299, 100, 0, 100},
+        {300, 100, 1, 101},
+        {20 * 3600, 0, 144, 144},
+        {20 * 3600, 100, 144, 180},
+        {3600, 200, 12, 200},  // above the maximum already: nothing taken away
+        {-3600, 100, 0, 100},
+    };
+    for (const Case& c : cases) {
+        awayFor(c.away);
+        player().cntEnergy = c.before;
+        EXPECT_EQ(run().playerOfflineEnergy(), c.earned) << c.away;
+        EXPECT_EQ(player().cntEnergy, c.after) << c.away;
+    }
+}
+
+TEST_F(EnergyTest, OfflineReportTexts) {
+    int hudEnergy = 0;
+    auto sub = EventManager::instance().updateHUDEnergy.subscribe([&] { ++hudEnergy; });
+
+    awayFor(100);
+    OfflineReport report = run().settleOfflineRewards();
+    EXPECT_EQ(report.seconds, 100);
+    EXPECT_EQ(report.exp, 233);
+    EXPECT_EQ(report.energy, 0);
+    EXPECT_EQ(report.text, "本次离线1分40秒\r\n期间累计获得233修为");
+    EXPECT_EQ(hudEnergy, 0);
+
+    // 20 hours: the report names the whole absence, the gains stop at 12 hours.
+    awayFor(20 * 3600);
+    player().finalExpValue = 30;
+    report = run().settleOfflineRewards();
+    EXPECT_EQ(report.seconds, 20 * 3600);
+    EXPECT_EQ(report.text, "本次离线20时\r\n期间累计获得43.20万修为\r\n恢复144体力");
+    EXPECT_EQ(hudEnergy, 1);
+
+    awayFor(-90);
+    report = run().settleOfflineRewards();
+    EXPECT_EQ(report.seconds, 0);
+    EXPECT_EQ(report.text, "本次离线0秒\r\n期间累计获得0修为");
+}
+
+TEST_F(EnergyTest, EnergyGainsCapAndSpendsDoNot) {
+    PlayerGameData& p = player();
+    p.cntEnergy = 170;
+    run().updateEnergy(5, true);
+    EXPECT_EQ(p.cntEnergy, 175);
+    EXPECT_FALSE(run().checkEnergyIsFull());
+    run().updateEnergy(30, true);
+    EXPECT_EQ(p.cntEnergy, 180);
+    EXPECT_TRUE(run().checkEnergyIsFull());
+    EXPECT_EQ(run().getPlayerEnergy(), "灵力:180/180");
+
+    run().updateEnergy(20, false);
+    EXPECT_EQ(p.cntEnergy, 160);
+    EXPECT_TRUE(run().checkExtraLevelEnergy(160));
+    EXPECT_FALSE(run().checkExtraLevelEnergy(161));
+
+    p.cntEnergy = 230;  // after a daily refresh
+    run().updateEnergy(30, true);
+    EXPECT_EQ(p.cntEnergy, 230);
+
+    p.cntEnergy = std::numeric_limits<int>::max() - 1;
+    p.maxEnergy = std::numeric_limits<int>::max();
+    run().updateEnergy(10, true);
+    EXPECT_EQ(p.cntEnergy, std::numeric_limits<int>::max());
+    run().clearEnergy();
+    EXPECT_FALSE(run().checkEnergy());
+}
+
+TEST_F(EnergyTest, CurrencySaturatesInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int before;
+        int price;
+        bool obtain;
+        int after;
+    };
+    const Case cases[] = {
+        {100, 50, true, 150},  {100, 50, false, 50},     {100, -50, true, 50}, {100, -50, false, 50},
+        {kMax - 5, 10, true, kMax}, {kMin + 5, 10, false, kMin}, {kMin + 5, -10, true, kMin},
+        {0, kMin, false, kMin},  // a negative price always lowers the stones
+    };
+    for (const Case& c : cases) {
+        player().mainCurrency = c.before;
+        player().lastUpdateTimestamp = 0;
+        run().updateCurrency(c.price, c.obtain);
+        EXPECT_EQ(run().getCurrency(), c.after) << c.before << " " << c.price << " " << c.obtain;
+        EXPECT_EQ(player().lastUpdateTimestamp, clock.now());
+    }
+    player().mainCurrency = 999;
+    EXPECT_TRUE(run().checkCurrencyEnough(999));
+    EXPECT_FALSE(run().checkCurrencyEnough(1000));
+}
+
+TEST_F(EnergyTest, NewLocalDayRefreshesTheDailyCounters) {
+    PlayerGameData& p = player();
+    p.adRecords = {8, 5, 3, 3, 3};
+    p.adCountTimes = 40;
+    p.signRecords = {1, 0, 0};
+    p.lianqiData = {8, 5};
+    p.daojiData.ADRecord = 3;
+    p.jindanData.ADRecord = 3;
+    p.yuanyinData = {3, 3, 2};
+    p.huashenData.normalRecord = 2;
+    p.huashenData.ADRecord = 3;
+    p.lianxuData.normalRecord = 4;
+    p.lianxuData.ADRecord = 5;
+    p.hetiData.normalRecord = 6;
+    p.hetiData.ADRecord = 5;
+    p.cntEnergy = p.maxEnergy;
+    int hudEnergy = 0;
+    auto sub = EventManager::instance().updateHUDEnergy.subscribe([&] { ++hudEnergy; });
+
+    // Created at 08:00 local; 23:59:59 is the same day, midnight the next.
+    clock.advance(16 * 3600 - 1);
+    EXPECT_FALSE(run().checkIsNewDay());
+    EXPECT_FALSE(run().checkDailyRefresh());
+    clock.advance(1);
+    ASSERT_TRUE(run().checkIsNewDay());
+    ASSERT_TRUE(run().checkDailyRefresh());
+
+    EXPECT_EQ(p.cntEnergy, 180 + 50);  // the day's reward may pass the maximum
+    EXPECT_EQ(p.adRecords, (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(p.lianqiData.normalRecord, 0);
+    EXPECT_EQ(p.lianqiData.ADRecord, 0);
+    EXPECT_EQ(p.daojiData.ADRecord, 0);
+    EXPECT_EQ(p.jindanData.ADRecord, 0);
+    EXPECT_EQ(p.yuanyinData.normalRecord, 0);
+    EXPECT_EQ(p.yuanyinData.ADRecord, 0);
+    EXPECT_EQ(p.yuanyinData.level, 2);
+    EXPECT_EQ(p.huashenData.normalRecord, 0);
+    EXPECT_EQ(p.huashenData.ADRecord, 0);
+    EXPECT_EQ(p.lianxuData.normalRecord, 1);
+    EXPECT_EQ(p.lianxuData.ADRecord, 0);
+    EXPECT_EQ(p.hetiData.normalRecord, 1);
+    EXPECT_EQ(p.hetiData.ADRecord, 0);
+    EXPECT_EQ(p.adCountTimes, 40);
+    EXPECT_EQ(p.signRecords, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(p.adLastFreshTime, clock.now());
+    EXPECT_EQ(hudEnergy, 1);
+
+    // Later that day nothing more; several missed days give one refresh.
+    clock.advance(15);
+    EXPECT_FALSE(run().checkDailyRefresh());
+    clock.advance(5 * 86400);
+    EXPECT_TRUE(run().checkDailyRefresh());
+    EXPECT_FALSE(run().checkDailyRefresh());
+    EXPECT_EQ(p.cntEnergy, 180 + 100);
+}
+
+TEST_F(EnergyTest, NewDayFollowsTheLocalZoneNotUtc) {
+    // 16:30 UTC is already the next day at UTC+8 but not at UTC.
+    player().adLastFreshTime = kStart;  // 00:00 UTC
+    clock.set(kStart + 16 * 3600 + 1800);
+    EXPECT_TRUE(run().checkIsNewDay());
+    clock.setUtcOffset(0);
+    EXPECT_FALSE(run().checkIsNewDay());
+}
+
+TEST_F(EnergyTest, DoubledCultivationBonusSwitch) {
+    run().toggleADStat(true);
+    EXPECT_EQ(player().adStat, 1);
+    EXPECT_EQ(run().adExpBonus, 2);
+    EXPECT_EQ(player().adStartTime, clock.now());
+    EXPECT_EQ(run().getADExpRemainingTime(), 10800);
+    clock.advance(100);
+    run().toggleADStat(true);  // another video extends it
+    EXPECT_EQ(player().adStartTime, clock.now() - 100);
+    EXPECT_EQ(run().getADExpRemainingTime(), 2 * 10800 - 100);
+    EXPECT_FALSE(run().checkADExpIsExpired());
+    clock.advance(2 * 10800);
+    EXPECT_TRUE(run().checkADExpIsExpired());
+    run().toggleADStat(false);
+    EXPECT_EQ(player().adStat, 0);
+    EXPECT_EQ(run().adExpBonus, 1);
+    EXPECT_EQ(player().adStartTime, 0);
+    EXPECT_EQ(player().adExpiredTime, 0);
+}
+
+}  // namespace
+}  // namespace lingka::test
