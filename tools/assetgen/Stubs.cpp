@@ -2,8 +2,6 @@
 #include "Icons.h"
 namespace lingka::assetgen {
 void addIconJobs(Jobs& jobs, Output& out, const std::vector<IconRequest>& requests) { jobs.push_back([&out, requests] { makeIcons(out, requests); }); }
-void addSceneJobs(Jobs&, Output&) {}
-void addUiJobs(Jobs&, Output&) {}
 void addSoundJobs(Jobs&, Output&) {}
 void addMusicJobs(Jobs&, Output&) {}
 void writePaletteNotes(Output&) {}
