@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "core/EventManager.h"
 #include "core/ProgressData.h"
 #include "core/RunData.h"
 #include "core/Services.h"

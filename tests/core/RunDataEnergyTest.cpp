@@ -52,7 +52,9 @@ TEST_F(EnergyTest, OfflineExperienceInEveryBranchStopsAtTwelveHours) {
         EXPECT_EQ(p.cntExp, 10 + c.exp);
         EXPECT_EQ(p.adStat, c.bonusStillOn ? 1 : 0);
         EXPECT_EQ(run().adExpBonus, c.bonusStillOn ? 2 : 1);
-        if (!c.bonusStillOn) EXPECT_EQ(p.adExpiredTime, 0);
+        if (!c.bonusStillOn) {
+            EXPECT_EQ(p.adExpiredTime, 0);
+        }
     }
 }
 
