@@ -99,6 +99,7 @@ bool App::init(std::string& error) {
     if (options_.fontFile) font = options_.fontFile->string();
     else if (assets_->open("Fonts/wqy-microhei.ttc")) font = (assets_->root() / "Fonts/wqy-microhei.ttc").string();
     fonts_ = std::make_unique<Fonts>(font);
+    pixelsEveryFrame_ = !options_.headless || options_.realtime;
     resetCanvas();
     audio_ = std::make_unique<Audio>(*assets_);
     platform_ = headless ? platform::makeFakePlatform() : platform::makeDesktopPlatform();
@@ -157,14 +158,16 @@ bool App::frame(double gameDelta, double realDelta, bool forceDraw) {
 
 bool App::drawIfDirty(bool force) {
     if (!force && !ui_->dirty()) return false;
+    canvas_->setDrawPixels(force || pixelsEveryFrame_);
     canvas_->beginFrame(clearColor);
     ui_->draw(*canvas_);
     visibleTexts_ = canvas_->visibleTexts();
-    SDL_RenderPresent(renderer_.get());
+    if (force || pixelsEveryFrame_) SDL_RenderPresent(renderer_.get());
     return true;
 }
 
 void App::drawEmptyFrame() {
+    canvas_->setDrawPixels(true);
     canvas_->beginFrame(clearColor);
     SDL_RenderPresent(renderer_.get());
 }

@@ -116,6 +116,8 @@ private:
     SurfacePtr surface_;
     RendererPtr renderer_;
     bool vsync_ = false;
+    // A fast headless run draws pixels only for screenshots and the bench.
+    bool pixelsEveryFrame_ = true;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<SdlCanvas> canvas_;

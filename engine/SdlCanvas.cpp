@@ -17,6 +17,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
 void SdlCanvas::beginFrame(Color c) {
     texts_.clear();
     clips_.assign(1, kScreen);
+    if (!pixels_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -24,7 +25,7 @@ void SdlCanvas::beginFrame(Color c) {
 }
 
 void SdlCanvas::fillRect(const Rect& r, Color c) {
-    if (c.a == 0) return;
+    if (c.a == 0 || !pixels_) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect f = toSdl(r);
@@ -65,6 +66,7 @@ std::optional<Vec2> SdlCanvas::imageSize(const std::string& path) {
 }
 
 void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
+    if (!pixels_) return;
     const Loaded& l = image(path);
     if (!l.texture) {
         // The stand-in: a magenta frame with a cross, impossible to miss.
@@ -82,6 +84,7 @@ void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
 }
 
 void SdlCanvas::drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) {
+    if (!pixels_) return;
     const Fonts::TextTexture* t = fonts_.texture(renderer_, seg.text, size, seg.italic);
     if (!t) return;
     SDL_SetTextureColorMod(t->texture.get(), c.r, c.g, c.b);
@@ -101,6 +104,7 @@ void SdlCanvas::popClip() {
 }
 
 void SdlCanvas::applyClip() {
+    if (!pixels_) return;
     if (clips_.size() == 1) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

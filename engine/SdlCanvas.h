@@ -19,6 +19,9 @@ public:
     SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts);
 
     void beginFrame(Color clearColor);
+    // Off: a frame only lays out and lists its texts, no pixel is touched. A
+    // fast headless run draws pixels only for its screenshots.
+    void setDrawPixels(bool on) { pixels_ = on; }
     const std::vector<std::string>& visibleTexts() const { return texts_; }
 
     void fillRect(const Rect& r, Color c) override;
@@ -46,6 +49,7 @@ private:
     std::unordered_map<std::string, Loaded> images_;
     std::vector<Rect> clips_;
     std::vector<std::string> texts_;
+    bool pixels_ = true;
 };
 
 }  // namespace lingka::engine

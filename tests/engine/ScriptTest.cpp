@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/AppOptions.h"
+#include "engine/Assets.h"
+#include "engine/Script.h"
+
+namespace lingka::engine {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(Script, ReadsEveryCommandWithItsArguments) {
+    const ParsedScript p = parseScript(
+        "# args: --clock 1767225600 --seed 7\n"
+        "\n"
+        "wait 1.5   # a comment after a space\n"
+        "clock +3600\n"
+        "clock =1767312000\n"
+        "tap 540 960\n"
+        "drag 10 20 30 40\n"
+        "tapbutton 进入游戏\n"
+        "expect text 灵石:#1\n"
+        "expect field /cardPoolList/2 c-50002-3-3\n"
+        "gm currency clear\n"
+        "gm exp 100000\n"
+        "ads rewarded\n");
+    ASSERT_FALSE(p.error) << p.error->message;
+    EXPECT_EQ(p.script.extraArgs, (std::vector<std::string>{"--clock", "1767225600", "--seed", "7"}));
+    const auto& c = p.script.commands;
+    ASSERT_EQ(c.size(), 11u);
+    EXPECT_EQ(c[0].kind, Kind::Wait);
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_DOUBLE_EQ(c[0].numbers[0], 1.5);
+    EXPECT_EQ(c[1].kind, Kind::ClockAdd);
+    EXPECT_DOUBLE_EQ(c[1].numbers[0], 3600);
+    EXPECT_EQ(c[2].kind, Kind::ClockSet);
+    EXPECT_EQ(c[4].numbers, (std::vector<double>{10, 20, 30, 40, 0.3}));  // default drag time
+    EXPECT_EQ(c[5].text, "进入游戏");
+    EXPECT_EQ(c[6].text, "灵石:#1");  // '#' inside a word is text
+    EXPECT_EQ(c[7].text, "/cardPoolList/2");
+    EXPECT_EQ(c[7].value, "c-50002-3-3");
+    EXPECT_EQ(c[8].text, "currency clear");
+    EXPECT_TRUE(c[8].numbers.empty());
+    EXPECT_EQ(c[9].text, "exp");
+    EXPECT_DOUBLE_EQ(c[9].numbers[0], 100000);
+    EXPECT_EQ(c[10].text, "rewarded");
+}
+
+TEST(Script, MistakesAreReportedWithTheirLineNumber) {
+    struct Case {
+        const char* source;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 1\nwiat 2\n", 2, "unknown command 'wiat'"},
+        {"wait\n", 1, "expected: wait SECONDS"},
+        {"wait -1\n", 1, "negative"},
+        {"\n\ntap 10 abc\n", 3, "not a number: 'abc'"},
+        {"tap 1 2 3\n", 1, "expected: tap X Y"},
+        {"hold 1 2\n", 1, "hold X Y SECONDS"},
+        {"clock 5\n", 1, "clock +SECONDS"},
+        {"key home\n", 1, "key back"},
+        {"quit now\n", 1, "takes nothing"},
+        {"expect colour red\n", 1, "expect text|notext"},
+        {"expect text\n", 1, "expected: expect ... TEXT"},
+        {"expect field mainLevel 3\n", 1, "JSON/POINTER"},
+        {"gm energy half\n", 1, "gm exp N"},
+        {"gm exp 1.5\n", 1, "whole number"},
+        {"screenshot a b.png\n", 1, "spaces"},
+        {"ads\n", 1, "ads OUTCOME"},
+        {"wait nan\n", 1, "not a number"},
+    };
+    for (const Case& c : cases) {
+        const ParsedScript p = parseScript(c.source);
+        ASSERT_TRUE(p.error) << c.source;
+        EXPECT_EQ(p.error->line, c.line) << c.source;
+        EXPECT_NE(p.error->message.find(c.message), std::string::npos) << c.source << " -> " << p.error->message;
+    }
+}
+
+TEST(AppOptions, ReadValuesAndRefuseBadOnes) {
+    AppOptions o;
+    EXPECT_FALSE(parseAppOptions({"--headless", "--script", "a.script", "--clock", "1767225600", "--seed", "3",
+                                  "--data-dir", "/tmp/x", "--realtime"},
+                                 o));
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.realtime);
+    EXPECT_EQ(*o.clockStart, 1767225600);
+    EXPECT_EQ(*o.seed, 3u);
+    EXPECT_EQ(o.dataDir->string(), "/tmp/x");
+    for (auto bad : std::vector<std::vector<std::string>>{
+             {"--clock", "soon"}, {"--clock", "-5"}, {"--seed"}, {"--bench-frames", "0"}, {"--data-dir", ""}}) {
+        AppOptions x;
+        EXPECT_TRUE(parseAppOptions(bad, x)) << bad[0];
+    }
+    // A script's own options never override the command line.
+    EXPECT_EQ(withExtraArgs({"--clock", "5"}, {"--clock", "9", "--seed", "2"}),
+              (std::vector<std::string>{"--clock", "5", "--seed", "2"}));
+}
+
+TEST(Assets, PathsCannotLeaveTheAssetFolder) {
+    for (auto ok : {"Textures/Icons/currency", "Sounds/btnPressSound.wav", "Texts/common_card.csv"})
+        EXPECT_TRUE(isSafeRelativePath(ok)) << ok;
+    for (auto bad : {"", "/etc/passwd", "../secret", "Textures/../../x", "Textures//x", "C:\\x", "a\\b", "./x",
+                     "Textures/"})
+        EXPECT_FALSE(isSafeRelativePath(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace lingka::engine
