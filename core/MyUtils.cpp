@@ -23,7 +23,7 @@ int takeId(std::deque<int>& pool, int& counter) {
 
 template <class... Args>
 std::string format(const char* pattern, Args... args) {
-    char buf[128];
+    char buf[512];  // room for any double written with "%.2f"
     const int n = std::snprintf(buf, sizeof buf, pattern, args...);
     return std::string(buf, n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buf - 1));
 }
