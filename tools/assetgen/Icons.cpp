@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "Generators.h"
 #include "Pen.h"
 
 namespace lingka::assetgen {
@@ -912,6 +913,14 @@ void makeIcons(Output& out, const std::vector<IconRequest>& requests) {
         }
         out.line("icon", r.icon + "\t" + std::to_string(r.cardType) + "\t" + cat);
     }
+}
+
+}  // namespace lingka::assetgen
+
+namespace lingka::assetgen {
+
+void addIconJobs(Jobs& jobs, Output& out, const std::vector<IconRequest>& requests) {
+    jobs.push_back([&out, requests] { makeIcons(out, requests); });
 }
 
 }  // namespace lingka::assetgen

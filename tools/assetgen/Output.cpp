@@ -122,8 +122,7 @@ void Output::writeManifest() const {
     std::lock_guard lock(mutex_);
     std::vector<ManifestEntry> sorted = entries_;
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
-    auto lines = lines_;
-    std::sort(lines.begin(), lines.end());
+    const auto& lines = lines_;
     std::ofstream f(root_ / "manifest.txt", std::ios::binary);
     f << "# LingKa generated art and sound. One file per line: path<TAB>tag<TAB>size<TAB>note\n";
     f << "# Sizes are in logical pixels of the 1080x1920 screen. 9slice=L,T,R,B are the slice insets.\n";
