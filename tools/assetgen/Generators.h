@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Content.h"
@@ -18,6 +20,8 @@ void addUiJobs(Jobs& jobs, Output& out);
 void addSoundJobs(Jobs& jobs, Output& out);
 void addMusicJobs(Jobs& jobs, Output& out);
 void writeContactSheet(const Output& out);
+// cards: (frame file, icon file) pairs for the mock board.
+void writeMockScreen(const Output& out, const std::vector<std::pair<std::string, std::string>>& cards);
 void writePaletteNotes(Output& out);
 
 }  // namespace lingka::assetgen

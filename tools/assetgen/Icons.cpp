@@ -124,17 +124,27 @@ void herb(const Pen& pen, std::uint32_t seed, const std::vector<std::string>& to
 }
 
 void mushroom(const Pen& pen, std::uint32_t seed) {
+    // A lingzhi: a flat, kidney-shaped lacquered cap with growth bands on a curved stalk.
     Rng rng(seed);
-    const Color cap = hsv(rng.range(0.0f, 0.1f), rng.range(0.55f, 0.8f), rng.range(0.55f, 0.8f));
-    const Shape stemS = roundRect(56, 62, 16, 52, 7);
-    pen.body(stemS, hsv(0.1f, 0.3f, 0.85f));
-    const Shape capS = intersect(ellipse(64, 66, 46, 36), roundRect(0, 0, 128, 68, 0));
-    pen.body(capS, radial({54, 40}, 60, {{0, lighten(cap, 0.35f)}, {0.7f, cap}, {1, darken(cap, 0.3f)}}));
-    for (int i = 1; i < 4; ++i)
-        pen.stroke(intersect(ellipse(64, 66, 46.0f - i * 10, 36.0f - i * 8), roundRect(0, 0, 128, 64, 0)), 1.5f,
-                   lighten(cap, 0.45f), 0.6f);
-    pen.fill(roundRect(20, 64, 88, 5, 2.5f), darken(cap, 0.4f));
-    sparkle(pen, 92, 34, 8, hex(kGoldLight));
+    const Color cap = hsv(rng.range(-0.05f, 0.08f) + (rng.uniform() < 0.3f ? 0.8f : 0.0f), rng.range(0.6f, 0.8f),
+                          rng.range(0.5f, 0.7f));
+    pen.stroke(polyline(cubic({60, 116}, {70, 96}, {54, 80}, {64, 62}), 10), 2.0f, pen.ink);
+    pen.fill(polyline(cubic({60, 116}, {70, 96}, {54, 80}, {64, 62}), 9), hsv(0.08f, 0.45f, 0.55f));
+    auto capShape = [](float cx, float cy, float rx, float ry) {
+        return subtract(ellipse(cx, cy, rx, ry), ellipse(cx, cy + ry * 0.9f, rx * 0.28f, ry * 0.55f));
+    };
+    for (int layer = 0; layer < 2; ++layer) {
+        const float cx = layer ? 82.0f : 58.0f, cy = layer ? 78.0f : 56.0f;
+        const float rx = layer ? 26.0f : 44.0f, ry = layer ? 14.0f : 24.0f;
+        const Shape c = capShape(cx, cy, rx, ry);
+        pen.body(c, radial({cx - rx * 0.3f, cy - ry * 0.5f}, rx * 1.3f,
+                           {{0, lighten(cap, 0.45f)}, {0.6f, cap}, {1, darken(cap, 0.45f)}}));
+        for (int i = 1; i < 4; ++i)
+            pen.stroke(intersect(ring(cx, cy + ry * 0.9f, rx * (0.35f + 0.2f * i), 1.6f), c), 1.0f,
+                       lighten(cap, 0.55f), 0.75f);
+        pen.stroke(c, 2.4f, hex(kGoldLight), 0.45f);
+    }
+    sparkle(pen, 96, 30, 8, hex(kGoldLight));
 }
 
 void crystal(const Pen& pen, std::uint32_t seed, bool nugget, Color tint) {

@@ -227,7 +227,8 @@ Color Image::sample(float x, float y) const {
     x -= 0.5f, y -= 0.5f;
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const float fx = x - x0, fy = y - y0;
-    auto get = [&](int px, int py) { return inside(px, py) ? at(px, py) : Color{}; };
+    // Edges repeat, so that stretched slices join without seams.
+    auto get = [&](int px, int py) { return at(std::clamp(px, 0, w_ - 1), std::clamp(py, 0, h_ - 1)); };
     return mix(mix(get(x0, y0), get(x0 + 1, y0), fx), mix(get(x0, y0 + 1), get(x0 + 1, y0 + 1), fx), fy);
 }
 

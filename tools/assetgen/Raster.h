@@ -105,7 +105,7 @@ public:
         if (inside(x, y)) at(x, y) = over(at(x, y), c);
     }
     void clear(Color c) { std::fill(px_.begin(), px_.end(), c); }
-    Color sample(float x, float y) const;  // bilinear, transparent outside
+    Color sample(float x, float y) const;  // bilinear, edges repeat
 
 private:
     int w_ = 0;

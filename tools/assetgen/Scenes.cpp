@@ -36,13 +36,28 @@ float ridgeNoise(float x, std::uint32_t seed, float scale) {
 
 void pine(Image& img, float x, float y, float s, Color ink) {
     Pen pen{img};
-    pen.stroke(polyline(quad({x, y}, {x + s * 0.1f, y - s * 0.5f}, {x - s * 0.05f, y - s}, 8), s * 0.05f), s * 0.05f, ink);
+    const float lean = s * 0.12f;
+    const auto trunk = cubic({x, y}, {x + lean, y - s * 0.35f}, {x - lean, y - s * 0.65f}, {x + lean * 0.5f, y - s}, 12);
+    pen.fill(polyline(trunk, s * 0.055f), ink);
+    Rng rng(static_cast<std::uint32_t>(x * 13 + y));
+    // Needle clusters: a soft crown on top and a toothed, drooping underside, like brush dabs.
     for (int i = 0; i < 5; ++i) {
-        const float cy = y - s * (0.3f + i * 0.16f);
-        const float w = s * (0.42f - i * 0.06f);
-        const float off = (i % 2 ? 1 : -1) * s * 0.06f;
-        pen.fill(ellipse(x + off, cy, w, s * 0.06f), ink, 0.92f);
-        pen.fill(ellipse(x + off, cy - s * 0.03f, w * 0.7f, s * 0.04f), lighten(ink, 0.15f), 0.6f);
+        const V2 at = trunk[static_cast<std::size_t>(4 + i * 2)];
+        const float side = (i % 2 == 0) ? -1.0f : 1.0f;
+        const float w = s * (0.36f - i * 0.045f), h = s * 0.09f;
+        const V2 c{at.x + side * w * 0.45f, at.y};
+        std::vector<V2> pts;
+        for (int k = 0; k <= 10; ++k) {
+            const float a = kPi + kPi * k / 10.0f;
+            pts.push_back({c.x + std::cos(a) * w, c.y + std::sin(a) * h});
+        }
+        for (int k = 0; k < 9; ++k) {
+            const float u = 1.0f - (k + 0.5f) / 9.0f;
+            const float px = c.x - w + 2 * w * u;
+            pts.push_back({px, c.y + h * (k % 2 ? 0.2f : rng.range(0.7f, 1.1f))});
+        }
+        pen.fill(polygon(pts), ink, 0.95f);
+        pen.fill(ellipse(c.x, c.y - h * 0.35f, w * 0.7f, h * 0.35f), lighten(ink, 0.18f), 0.5f);
     }
 }
 

@@ -53,8 +53,10 @@ Image ribbon(Color c, int w, int h) {
     // Folded tails behind, then the band.
     for (float side : {-1.0f, 1.0f}) {
         const float x0 = side < 0 ? 0 : w, x1 = side < 0 ? m * 2 : w - m * 2;
-        pen.fill(polygon({{x0, m}, {x1, m}, {x1, h - 4.0f}, {x0, h - 4.0f}, {x0 - side * -m * 0.8f, (m + h) / 2}}),
+        pen.fill(polygon({{x0, m}, {x1, m}, {x1, h - 4.0f}, {x0, h - 4.0f}, {x0 - side * m * 0.9f, (m + h) / 2}}),
                  darken(c, 0.4f));
+        pen.stroke(polygon({{x0, m}, {x1, m}, {x1, h - 4.0f}, {x0, h - 4.0f}, {x0 - side * m * 0.9f, (m + h) / 2}}), 1.4f,
+                   hex(kInk), 0.7f);
     }
     const Shape band = roundRect(m * 1.2f, 4, w - m * 2.4f, h - m - 4, 6);
     pen.glow(band, Color{0, 0, 0, 1}, 6, 0.4f, {0, 3});

@@ -112,7 +112,20 @@ int main(int argc, char** argv) {
     runJobs(jobs);
     writePaletteNotes(out);
     out.writeManifest();
-    if (sheet) writeContactSheet(out);
+    if (sheet) {
+        writeContactSheet(out);
+        std::vector<std::pair<std::string, std::string>> cards = {
+            {"Textures/Cards/menu_70002.png", ""}, {"Textures/Cards/menu_70003.png", ""},
+            {"Textures/Cards/card_type_01.png", "Textures/Icons/furnace_medicine.png"},
+            {"Textures/Cards/card_type_02.png", "Textures/Icons/currency.png"}};
+        for (const IconRequest& r : requests) {
+            if (r.cardType == 0 || cards.size() >= 14) continue;
+            const std::string frame = "Textures/Cards/card_type_" + std::string(r.cardType < 10 ? "0" : "") +
+                                      std::to_string(r.cardType) + ".png";
+            cards.push_back({frame, "Textures/Icons/" + iconFoldersFor(r.cardType).front() + r.icon + ".png"});
+        }
+        writeMockScreen(out, cards);
+    }
 
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("assetgen: %zu icon requests, %.1f s, into %s\n", requests.size(), secs, outDir.string().c_str());
