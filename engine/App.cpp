@@ -241,10 +241,9 @@ void App::handleEvent(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: enterForeground(); break;
+                // Not HIDDEN and SHOWN: a window is hidden and shown as it is made.
+                case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+                case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
                 default: ui_->markDirty(); break;
             }
             break;

@@ -26,8 +26,11 @@ void Button::setEnabled(bool e) {
     markDirty();
 }
 
-void Button::setImage(std::string path) {
-    image_ = std::move(path);
+void Button::setImages(std::string normal, std::string pressed, std::string disabled, std::optional<Insets> slices) {
+    image_ = std::move(normal);
+    pressedImage_ = std::move(pressed);
+    disabledImage_ = std::move(disabled);
+    slices_ = slices;
     markDirty();
 }
 
@@ -66,8 +69,23 @@ void Button::draw(Canvas& canvas, const Frame& frame, float opacity) {
     Color c = color();
     if (!enabled_) c = shade(Color::rgb(0x9A9A9A, c.a), 1.0f);
     else if (pressed_) c = shade(c, 0.8f);
-    if (!image_.empty()) canvas.drawImage(image_, r, (pressed_ ? shade(kWhite, 0.8f) : kWhite).withAlpha(opacity));
-    else if (c.a > 0) canvas.fillRect(r, c.withAlpha(opacity));
+    if (!image_.empty()) {
+        // Without its own image a state is shown by shading the normal one.
+        std::string path = image_;
+        Color tint = kWhite;
+        if (!enabled_) {
+            if (!disabledImage_.empty()) path = disabledImage_;
+            else tint = Color::rgb(0x9A9A9A);
+        } else if (pressed_) {
+            if (!pressedImage_.empty()) path = pressedImage_;
+            else tint = shade(kWhite, 0.8f);
+        }
+        tint = tint.withAlpha(opacity);
+        if (slices_) canvas.drawImageSliced(path, r, *slices_, frame.scale, tint);
+        else canvas.drawImage(path, r, tint);
+    } else if (c.a > 0) {
+        canvas.fillRect(r, c.withAlpha(opacity));
+    }
     if (border_) canvas.strokeRect(r, border_->withAlpha(opacity), borderThickness_ * frame.scale);
 }
 

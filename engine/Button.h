@@ -27,7 +27,9 @@ public:
     void setEnabled(bool e);
     bool enabled() const { return enabled_; }
     bool pressed() const { return pressed_; }
-    void setImage(std::string path);
+    // Background images by state; a state without one uses `normal`.
+    void setImages(std::string normal, std::string pressed = {}, std::string disabled = {},
+                   std::optional<Insets> slices = std::nullopt);
     void setBorder(Color c, float thickness);
 
     bool onPointerDown(const PointerEvent&) override;
@@ -40,6 +42,9 @@ private:
     void release();
     Text* label_;
     std::string image_;
+    std::string pressedImage_;
+    std::string disabledImage_;
+    std::optional<Insets> slices_;
     std::optional<Color> border_;
     float borderThickness_ = 0;
     bool enabled_ = true;

@@ -20,6 +20,10 @@ public:
     // A missing image draws a visible stand-in (a magenta frame with a cross).
     virtual void drawImage(const std::string& path, const Rect& r, Color tint) = 0;
     virtual std::optional<Vec2> imageSize(const std::string& path) = 0;
+    // A nine-slice image: the corners keep their size (source pixels times
+    // `scale`), the edges and the middle stretch.
+    virtual void drawImageSliced(const std::string& path, const Rect& r, const Insets& borders, float scale,
+                                 Color tint) = 0;
     // One laid-out segment with its top-left corner at `topLeft`, enlarged by `scale`.
     virtual void drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) = 0;
     virtual TextMeasurer& measurer() = 0;

@@ -42,6 +42,15 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Widths of the four borders of a nine-slice image, in its own pixels.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    friend bool operator==(const Insets&, const Insets&) = default;
+};
+
 // 8-bit channels, straight (not premultiplied) alpha.
 struct Color {
     std::uint8_t r = 255;

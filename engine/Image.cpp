@@ -17,10 +17,19 @@ void Image::setPreserveAspect(bool p) {
     markDirty();
 }
 
+void Image::setSlices(std::optional<Insets> borders) {
+    slices_ = borders;
+    markDirty();
+}
+
 void Image::draw(Canvas& canvas, const Frame& frame, float opacity) {
     if (path_.empty()) return;
     const Vec2 s = size();
     Rect r = frame.toWorld(Rect{0, 0, s.x, s.y});
+    if (slices_) {
+        canvas.drawImageSliced(path_, r, *slices_, frame.scale, color().withAlpha(opacity));
+        return;
+    }
     if (preserveAspect_) {
         if (auto native = canvas.imageSize(path_); native && native->x > 0 && native->y > 0) {
             const float k = std::min(r.w / native->x, r.h / native->y);

@@ -3,6 +3,7 @@
 // shows a magenta frame instead, so it is seen at once.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
@@ -16,11 +17,14 @@ public:
     void setPath(std::string path);
     // Fit inside the rectangle keeping the image's proportions.
     void setPreserveAspect(bool p);
+    // Nine-slice drawing with these borders (frames, buttons, bars).
+    void setSlices(std::optional<Insets> borders);
     void draw(Canvas& canvas, const Frame& frame, float opacity) override;
 
 private:
     std::string path_;
     bool preserveAspect_ = false;
+    std::optional<Insets> slices_;
 };
 
 }  // namespace lingka::engine

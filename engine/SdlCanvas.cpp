@@ -26,7 +26,8 @@ void SdlCanvas::beginFrame(Color c) {
 
 void SdlCanvas::fillRect(const Rect& r, Color c) {
     if (c.a == 0 || !pixels_) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque fill needs no blending, which the software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect f = toSdl(r);
     SDL_RenderFillRectF(renderer_, &f);
@@ -69,18 +70,48 @@ void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
     if (!pixels_) return;
     const Loaded& l = image(path);
     if (!l.texture) {
-        // The stand-in: a magenta frame with a cross, impossible to miss.
-        const Color magenta{255, 0, 255, tint.a};
-        strokeRect(r, magenta, std::max(2.0f, std::min(r.w, r.h) * 0.06f));
-        SDL_SetRenderDrawColor(renderer_, magenta.r, magenta.g, magenta.b, magenta.a);
-        SDL_RenderDrawLineF(renderer_, r.x, r.y, r.right(), r.bottom());
-        SDL_RenderDrawLineF(renderer_, r.right(), r.y, r.x, r.bottom());
+        drawMissing(r, tint);
         return;
     }
     SDL_SetTextureColorMod(l.texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(l.texture.get(), tint.a);
     const SDL_FRect dst = toSdl(r);
     SDL_RenderCopyF(renderer_, l.texture.get(), nullptr, &dst);
+}
+
+void SdlCanvas::drawMissing(const Rect& r, Color tint) {
+    // The stand-in: a magenta frame with a cross, impossible to miss.
+    const Color magenta{255, 0, 255, tint.a};
+    strokeRect(r, magenta, std::max(2.0f, std::min(r.w, r.h) * 0.06f));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, magenta.r, magenta.g, magenta.b, magenta.a);
+    SDL_RenderDrawLineF(renderer_, r.x, r.y, r.right(), r.bottom());
+    SDL_RenderDrawLineF(renderer_, r.right(), r.y, r.x, r.bottom());
+}
+
+void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const Insets& b, float scale, Color tint) {
+    if (!pixels_) return;
+    const Loaded& l = image(path);
+    if (!l.texture) {
+        drawMissing(r, tint);
+        return;
+    }
+    SDL_SetTextureColorMod(l.texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(l.texture.get(), tint.a);
+    // Corners shrink together when the rectangle is smaller than they are.
+    const float k = std::min({scale, r.w / std::max(1.0f, b.left + b.right), r.h / std::max(1.0f, b.top + b.bottom)});
+    const float sx[4] = {0, b.left, l.w - b.right, static_cast<float>(l.w)};
+    const float sy[4] = {0, b.top, l.h - b.bottom, static_cast<float>(l.h)};
+    const float dx[4] = {r.x, r.x + b.left * k, r.right() - b.right * k, r.right()};
+    const float dy[4] = {r.y, r.y + b.top * k, r.bottom() - b.bottom * k, r.bottom()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]), static_cast<int>(sx[col + 1] - sx[col]),
+                               static_cast<int>(sy[row + 1] - sy[row])};
+            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, l.texture.get(), &src, &dst);
+        }
+    }
 }
 
 void SdlCanvas::drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) {

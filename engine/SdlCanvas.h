@@ -28,6 +28,8 @@ public:
     void strokeRect(const Rect& r, Color c, float thickness) override;
     void drawImage(const std::string& path, const Rect& r, Color tint) override;
     std::optional<Vec2> imageSize(const std::string& path) override;
+    void drawImageSliced(const std::string& path, const Rect& r, const Insets& borders, float scale,
+                         Color tint) override;
     void drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) override;
     TextMeasurer& measurer() override { return fonts_; }
     void pushClip(const Rect& r) override;
@@ -43,6 +45,7 @@ private:
     };
     const Loaded& image(const std::string& path);
     void applyClip();
+    void drawMissing(const Rect& r, Color tint);
     SDL_Renderer* renderer_;
     Assets& assets_;
     Fonts& fonts_;

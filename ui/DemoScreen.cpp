@@ -20,6 +20,12 @@ namespace {
 constexpr Color kInk = Color::rgb(0x2B1B0E);
 constexpr Color kPaper = Color::rgb(0xF3E9D2);
 
+void primaryLook(Button& b) {
+    b.setImages("Textures/UI/btn_primary_normal", "Textures/UI/btn_primary_pressed", "Textures/UI/btn_primary_disabled",
+                Insets{40, 40, 40, 44});
+    b.label().setColor(Color::rgb(0xF3E6C4));
+}
+
 std::string volumeText(float v) { return "音乐音量：" + std::to_string(std::lround(v * 100)) + "%"; }
 }  // namespace
 
@@ -43,6 +49,7 @@ DemoScreen::DemoScreen(App& app) : Screen("DemoScreen"), app_(app) {
     auto& cultivate = add<Button>("修炼", 52, "cultivate");
     cultivate.setRect({90, 500, 380, 120});
     cultivate.clicked = [this] { this->cultivate(); };
+    primaryLook(cultivate);
     counter_ = &add<Text>("修炼次数：0", 44, "counter");
     counter_->setRect({520, 500, 480, 120});
     counter_->setAlign(HAlign::Left, VAlign::Middle);
@@ -84,6 +91,7 @@ DemoScreen::DemoScreen(App& app) : Screen("DemoScreen"), app_(app) {
     codeInput_->maxLength = 16;
     auto& redeem = add<Button>("兑换", 48, "redeem");
     redeem.setRect({720, 1470, 270, 110});
+    primaryLook(redeem);
     codeResult_ = &add<Text>("", 40, "codeResult");
     codeResult_->setRect({90, 1600, 900, 60});
     codeResult_->setColor(kInk);
