@@ -95,7 +95,10 @@ void writeMockScreen(const Output& out, const std::vector<std::pair<std::string,
     drawText(screen, "聚气丹", 36, 540, 1178, hex(kPaper));
     draw(screen, load(out, "Textures/UI/btn_close.png"), 880, 1150);
     draw(screen, load(out, "Textures/Frames/item_frame_10.png"), 190, 1260);
-    drawScaled(screen, load(out, "Textures/Icons/medicines/pill_juqi.png"), 200, 1270, 100, 100);
+    std::string pillIcon = "Textures/Icons/furnace_medicine.png";
+    for (const auto& card : cards)
+        if (card.second.find("/medicines/") != std::string::npos) pillIcon = card.second;
+    drawScaled(screen, load(out, pillIcon), 200, 1270, 100, 100);
     drawText(screen, "服用后修为大增，灵力充盈。", 28, 600, 1300, hex(kTextBody));
     drawText(screen, "卖出可获得50灵石", 26, 560, 1350, hex(kTextBody));
     draw(screen, load(out, "Textures/UI/btn_primary_normal.png"), 220, 1500);

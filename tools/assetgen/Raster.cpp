@@ -224,6 +224,7 @@ Paint radial(V2 c, float radius, std::vector<Stop> stops) {
 // ---- images ---------------------------------------------------------------
 
 Color Image::sample(float x, float y) const {
+    if (w_ == 0 || h_ == 0) return {};
     x -= 0.5f, y -= 0.5f;
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const float fx = x - x0, fy = y - y0;
@@ -331,6 +332,7 @@ void draw(Image& dst, const Image& src, float x, float y, float opacity) {
 }
 
 void drawScaled(Image& dst, const Image& src, float x, float y, float w, float h, float opacity) {
+    if (src.w() == 0 || src.h() == 0 || w < 1 || h < 1) return;
     const Image* s = &src;
     Image shrunk;
     if (w < src.w() * 0.75f || h < src.h() * 0.75f) {
@@ -362,6 +364,7 @@ void drawMask(Image& dst, const Mask& m, float x, float y, Color c, float opacit
 
 Image resized(const Image& src, int w, int h) {
     Image out(w, h);
+    if (src.w() == 0 || src.h() == 0) return out;
     const float sx = static_cast<float>(src.w()) / w, sy = static_cast<float>(src.h()) / h;
     if (sx <= 1.0f && sy <= 1.0f) {
         for (int y = 0; y < h; ++y)
