@@ -33,6 +33,19 @@ std::vector<std::string> tokens(const std::string& icon) {
 
 bool has(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
+// A colour named in the icon (ore_red_crystal, pill_purple_...) wins over the hash.
+std::optional<Color> colourWord(const std::vector<std::string>& tok) {
+    static const std::vector<std::pair<const char*, std::uint32_t>> words = {
+        {"red", 0xD8402A}, {"crimson", 0xB0282A}, {"blood", 0xB0282A}, {"fire", 0xE0602A}, {"orange", 0xE2862A},
+        {"gold", 0xE2B23A}, {"golden", 0xE2B23A}, {"yellow", 0xE8C84A}, {"green", 0x3FAE5E}, {"jade", 0x4FB88E},
+        {"blue", 0x4D8FD6}, {"azure", 0x4D9FD6}, {"ice", 0x9AD8F0}, {"purple", 0x9A5BD0}, {"violet", 0x9A5BD0},
+        {"black", 0x3A3A44}, {"dark", 0x3A3A44}, {"white", 0xF1EAD6}, {"silver", 0xC8CED6}, {"pink", 0xE06D9A}};
+    for (const auto& t : tok)
+        for (const auto& [w, c] : words)
+            if (t == w) return hex(c);
+    return std::nullopt;
+}
+
 // A closed leaf outline from its base, tip and width.
 std::vector<V2> leafPoints(V2 base, V2 tip, float width) {
     const V2 d = tip - base;
@@ -288,9 +301,9 @@ void beastPart(const Pen& pen, std::uint32_t seed, const std::vector<std::string
 
 const std::array<std::uint32_t, 8> kPillColors = {0xD8402A, 0xE2A23A, 0x3FAE7E, 0x4D8FD6, 0x9A5BD0, 0xF1EAD6, 0xE06D9A, 0x6FC9C0};
 
-void pill(const Pen& pen, std::uint32_t seed, int tier) {
+void pill(const Pen& pen, std::uint32_t seed, int tier, std::optional<Color> named) {
     Rng rng(seed);
-    const Color c = hex(kPillColors[seed % kPillColors.size()]);
+    const Color c = named ? *named : hex(kPillColors[seed % kPillColors.size()]);
     const int count = 1 + rng.below(3);
     pen.glow(circle(64, 70, 34), c, 28, 0.5f);
     // A little jade dish under the pills.
@@ -361,9 +374,9 @@ void sword(const Pen& pen, std::uint32_t seed, bool spear) {
     sparkle(pen, 96, 24, 8, Color{1, 1, 1, 1});
 }
 
-void robe(const Pen& pen, std::uint32_t seed) {
+void robe(const Pen& pen, std::uint32_t seed, std::optional<Color> named) {
     Rng rng(seed);
-    const Color c = hsv(rng.uniform(), rng.range(0.3f, 0.6f), rng.range(0.55f, 0.8f));
+    const Color c = named ? *named : hsv(rng.uniform(), rng.range(0.3f, 0.6f), rng.range(0.55f, 0.8f));
     const Color trim = rng.uniform() < 0.5f ? hex(kGold) : hex(0xEDE4D0);
     const Shape r = polygon({{44, 18}, {64, 26}, {84, 18}, {118, 44}, {108, 60}, {92, 50}, {96, 116}, {32, 116}, {36, 50},
                              {20, 60}, {10, 44}});
@@ -865,17 +878,22 @@ Image paintIcon(const std::string& category, const std::string& icon, const std:
     if (c == "herb") herb(pen, seed, tok);
     else if (c == "mushroom") mushroom(pen, seed);
     else if (c == "gourd") gourd(pen, seed);
-    else if (c == "pill") pill(pen, seed, tier);
+    else if (c == "pill") pill(pen, seed, tier, colourWord(tok));
     else if (c == "nugget") {
         const bool gold = std::find(tok.begin(), tok.end(), "gold") != tok.end();
         const bool copper = std::find(tok.begin(), tok.end(), "copper") != tok.end();
-        const Color tint = gold ? hex(0xC89A3A) : copper ? hex(0xB0683A) : hsv(hashFloat(seed, 2) * 0.2f + 0.55f, 0.15f, 0.55f);
+        const auto named = colourWord(tok);
+        const Color tint = gold ? hex(0xC89A3A) : copper ? hex(0xB0683A)
+                         : named ? mix(*named, hex(0x6A6A70), 0.45f) : hsv(hashFloat(seed, 2) * 0.2f + 0.55f, 0.15f, 0.55f);
         crystal(pen, seed, true, tint);
-    } else if (c == "crystal") crystal(pen, seed, false, hsv(hashFloat(seed, 4), 0.5f, 0.8f));
+    } else if (c == "crystal") {
+        const auto named = colourWord(tok);
+        crystal(pen, seed, false, named ? *named : hsv(hashFloat(seed, 4), 0.5f, 0.8f));
+    }
     else if (c == "beast") beastPart(pen, seed, tok);
     else if (c == "sword") sword(pen, seed, false);
     else if (c == "spear") sword(pen, seed, true);
-    else if (c == "robe") robe(pen, seed);
+    else if (c == "robe") robe(pen, seed, colourWord(tok));
     else if (c == "necklace") necklace(pen, seed);
     else if (c == "bracelet") bracelet(pen, seed);
     else if (c == "ring") ringIcon(pen, seed);
