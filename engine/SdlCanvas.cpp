@@ -17,6 +17,11 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
 void SdlCanvas::beginFrame(Color c) {
     texts_.clear();
     clips_.assign(1, kScreen);
+    // Text is rasterised at the screen's own resolution, so it stays sharp on
+    // any phone; in eighths, so a window being resized does not flood the cache.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    pixelScale_ = std::clamp(std::round(std::min(sx, sy) * 8) / 8, 0.25f, 4.0f);
     if (!pixels_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -116,11 +121,13 @@ void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const In
 
 void SdlCanvas::drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) {
     if (!pixels_) return;
-    const Fonts::TextTexture* t = fonts_.texture(renderer_, seg.text, size, seg.italic);
+    const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * pixelScale_)));
+    const Fonts::TextTexture* t = fonts_.texture(renderer_, seg.text, pixels, seg.italic);
     if (!t) return;
     SDL_SetTextureColorMod(t->texture.get(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture.get(), c.a);
-    const SDL_FRect dst{std::round(topLeft.x), std::round(topLeft.y), t->w * scale, t->h * scale};
+    const float k = scale / pixelScale_;
+    const SDL_FRect dst{topLeft.x, topLeft.y, static_cast<float>(t->w) * k, static_cast<float>(t->h) * k};
     SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &dst);
 }
 

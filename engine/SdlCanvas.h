@@ -53,6 +53,7 @@ private:
     std::vector<Rect> clips_;
     std::vector<std::string> texts_;
     bool pixels_ = true;
+    float pixelScale_ = 1;  // screen pixels per logical unit
 };
 
 }  // namespace lingka::engine
