@@ -675,7 +675,7 @@ void monster(const Pen& pen, std::uint32_t seed, const std::vector<std::string>&
             pen.fill(ellipse(p.x, p.y, s * 0.25f, s * 0.5f), pen.ink);
         }
     };
-    if (any({"snake", "serpent", "python", "dragon", "jiao", "蛇", "蛟", "龙"})) {
+    if (any({"snake", "serpent", "python", "viper", "cobra", "eel", "dragon", "jiao", "蛇", "蛟", "龙"})) {
         const auto coil = cubic({24, 110}, {120, 110}, {10, 60}, {70, 50}, 30);
         pen.stroke(polyline(coil, 20), 3, pen.ink);
         pen.fill(polyline(coil, 18), linear({0, 40}, {0, 120}, {{0, lighten(body, 0.3f)}, {1, body}}));
@@ -713,7 +713,7 @@ void monster(const Pen& pen, std::uint32_t seed, const std::vector<std::string>&
         pen.body(circle(64, 58, 14), lighten(body, 0.1f));
         pen.fill(polygon(leafPoints({64, 74}, {64, 98}, 6)), hex(kCinnabar), 0.8f);
         eyes({58, 55}, {70, 55}, 3.5f);
-    } else if (any({"ghost", "spirit", "wraith", "demon", "yao", "gui", "corpse", "zombie", "skeleton", "鬼", "魂", "魔", "妖", "尸"})) {
+    } else if (any({"ghost", "spirit", "wraith", "demon", "fiend", "yao", "gui", "corpse", "zombie", "skeleton", "鬼", "魂", "魔", "妖", "尸"})) {
         const Color g = hsv(rng.range(0.45f, 0.75f), 0.3f, 0.9f);
         std::vector<V2> w = cubic({36, 110}, {30, 70}, {36, 24}, {64, 22});
         append(w, cubic({64, 22}, {92, 24}, {98, 70}, {92, 110}));
