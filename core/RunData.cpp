@@ -145,7 +145,8 @@ void RunData::initCardPool() {
 
 void RunData::loadPlayerGameData() {
     // The board and storage lists are playerData's own, so binding is only
-    // the derived values.
+    // the derived values, after the board is checked (it may widen).
+    checkCardPoolEntries();
     extraCPColumns = playerData.cardPoolColumns - baseCPColumns;
     setDaoJiAttrs();
     updateAccessShopList();

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CardEntry.h"
 #include "core/PlayerGameData.h"
 #include "core/Singleton.h"
 #include "core/Tables.h"
@@ -301,6 +302,105 @@ public:
     // Pads giftCodeRewards with 0s to the number of gift-code rows.
     void initGiftCodeRewards();
 
+    // ---- Card catalogue and card entries (RunDataCards.cpp) ----
+
+    // Catalogue and detail lookups: the first row that matches, or null.
+    static const CommonCard* getCommonCardById(int ccId);
+    static std::string getCommonCardNameById(int ccId);  // "" when unknown
+    static int getCommonCardSubId(int ccId);             // 0 when unknown
+    static int getCardTypeByCCId(int ccId);              // 0 when unknown
+    // 0 when no catalogue card has that type and subId.
+    static int getCommonCardIdBySubType(int cType, int ccsId);
+    static const BluePrintCard* getBluePrintCardById(int bpcId);
+    static const MedicineFurnace* getMedicineFurnaceById(int mfId);
+    static const EqpmtFurnace* getEqpmtFurnaceById(int efId);
+    static const EqpmtItem* getEqpmtItemById(int eId);
+    static const BookItem* getBookItemById(int bId);
+    static const MedicineItem* getMedicineItemByCCId(int ccId);
+    // The type value of ccId's card (50000 to 50014), 0 when unknown.
+    static int getCCTValueByCCId(int ccId);
+
+    // "c-" + type value + "-" + ccId + "-" + (isMC ? ccId : cUID); isMC for a
+    // stacking card. "" (which no slot matches) when ccId is unknown.
+    static std::string getCPCommonCardStr(int ccId, bool isMC, int cUID);
+    bool checkCommonCardOnCP(int ccId, bool isMC, int cUID) const { return getCommonCardCPIdx(ccId, isMC, cUID) >= 0; }
+    // The first slot holding exactly that entry, or -1.
+    int getCommonCardCPIdx(int ccId, bool isMC, int cUID) const;
+    static std::string addMenuCardToCP(int mType) { return "m-" + std::to_string(mType); }
+    // The first slot holding menu card mType, or -1.
+    int getMenuCardCPIdx(int mType) const;
+    // The first slot holding exactly this entry text, or -1.
+    int getCPIdxOfEntry(std::string_view entry) const;
+    bool checkCardPoolContainer() const { return getCPEmptyIdx() >= 0; }
+    int getCPEmptyNum() const;
+    int getCPEmptyIdx() const;  // -1 on a full board
+    void setExtraCPColumns() { extraCPColumns = playerData.cardPoolColumns - baseCPColumns; }
+
+    // The entry of a slot read against the tables: a catalogue entry whose
+    // card is missing, or whose card type is not the entry's, is inert. A
+    // slot outside the board reads as inert too.
+    CardEntry getCPCardEntry(int slot) const;
+    static CardEntry readCardEntry(std::string_view text);
+
+    // The stored record of a card entering the board, by its card type; returns
+    // the entry's last field for an instance card (unique id), the bookId for
+    // a book, 0 for a pill and ccId for the rest. ccTypeIdx is the type value.
+    int updateStorageDataOnCP(int ccTypeIdx, int ccId, int num);
+
+    // After a load: a board shorter than cardPoolTotalNum is padded with "n"
+    // (a longer one widens the board, nothing is dropped), every inert entry
+    // is logged and kept, and cards owed to the player are placed.
+    void checkCardPoolEntries();
+
+    // ---- Materials and the storage ring (RunDataMaterial.cpp) ----
+
+    StorageMaterial* getSMaterialByCCId(int ccId);
+    const StorageMaterial* getSMaterialByCCId(int ccId) const;
+    int getSMaterialNumByCCId(int ccId) const;
+    // Creates the record when there is none (on the board, count 0), then sets
+    // (isModify) or adds mNum. A record kept in the ring stays there. Returns ccId.
+    int updateSMaterialById(int ccId, int ccTypeId, int mNum, bool isModify);
+    // Removes the record; one kept in the ring frees its place there.
+    void deleteSMaterialById(int ccId);
+    bool checkBPCapacity() const { return playerData.cntBPCapacity >= bpMaxCapacity; }  // the ring is full
+    // Puts the record into the ring or takes it out; nothing when there is
+    // no record or it is already where asked.
+    void toggleSMaterialBackpackStat(int ccId, bool putIn);
+    std::vector<StorageMaterial> getSMaterialInBP() const;
+
+    // ---- Pills (RunDataMedicine.cpp) ----
+
+    StorageMedicine* getSMedicineByCCId(int ccId);
+    int getSMedicineNumByCCId(int ccId) const;
+    // Creates the record when there is none, then sets (isModify) or adds num.
+    void updateSMedicineById(int ccId, int num, bool isModify);
+    // Removes the record, unless the pill has a use limit (usedNum is kept).
+    void deleteSMedicineById(int ccId);
+
+    // ---- Alchemy and forging furnaces (RunDataFurnace.cpp) ----
+
+    // A new furnace of that catalogue card; returns its unique id.
+    int addSMFurnaceById(int ccId);
+    int addSEFurnaceById(int ccId);
+    StorageMedicineFurnace* getSMFurnaceByIds(int mfId, int uiId);
+    StorageEqpmtFurnace* getSEFurnaceByIds(int efId, int uiId);
+    // Removes the furnace and releases its unique id.
+    void deleteSMFurnaceByIds(int mfId, int uiId);
+    void deleteSEFurnaceByIds(int efId, int uiId);
+
+    // ---- Blueprints and equipment (RunDataEqpmt.cpp) ----
+
+    // A new blueprint of that catalogue card; returns its unique id.
+    int addSBluePrintById(int ccId);
+    StorageBlueprint* getSBlueprintById(int ccId, int uId);
+    void deleteSBlueprintByIds(int ccId, int uiId);
+    // A roll from the type's range, both ends included; 0 outside types 2 to 10.
+    static int generateEqpmtAttrValue(const EqpmtItem& item, int aType);
+    // A new piece with freshly rolled attributes; returns its unique id.
+    int addSEqpmtById(int ccId);
+    StorageEqpmt* getSEqpmtByIds(int ccId, int uiId);
+    void deleteSEqpmtByIds(int ccId, int uiId);
+
     // ---- Technique books (RunDataBook.cpp) ----
 
     // Opens every slot whose unlock level is reached; slots never close.
@@ -308,6 +408,8 @@ public:
     // At the start of a returning player's main game: the slots whose book is
     // still being learned get their learning routine back (toggleAutoLearnBook).
     void offlineLearningBooks();
+    // A new book record of that catalogue card; returns its bookId.
+    int addSBookById(int ccId);
 
     // ---- Workshops (RunDataManufactory.cpp) ----
 
@@ -315,10 +417,107 @@ public:
     // Stamps offlineTime on every active workshop (the save step at pause or exit).
     void updateSManufactoryOfflineTime();
 
+    // ---- Card-pool board (RunDataBoard.cpp) ----
+    //
+    // The board screen subscribes to the board's events and answers each with
+    // the rule of the same name; core subscribes to nothing. Each rule edits
+    // cpCards and the stored records and returns what the screen must redraw:
+    //
+    //   shopCardDropItem(ccId, num)          cpShopCardDropItem(ccId, num)
+    //   exploreCardDropMaterials(.., isFly)  cpExploreCardDropMaterials(ccId, num, isFly)
+    //   initMenuCard(mStr)                   cpInitMenuCard(mStr)
+    //   checkPlayerExtraLevel()              cpCheckPlayerExtraLevel()
+    //   exploreCardFinished(ecId)            cpExploreCardFinished(ecId)
+    //   getoutExploreCard(ecId)              cpGetoutExploreCard(ecId)
+    //   getoutSMaterialCard(ccId, num)       cpGetoutSMaterialCard(ccId)
+    //   updateCPMaterialCard(ccId, destroy)  cpUpdateCPMaterialCard(ccId, destroy)
+    //   updateSMedicineCard(ccId, destroy)   cpUpdateSMedicineCard(ccId, destroy)
+    //   blueprintComplete(ccId, pId, cpIdx)  cpBlueprintComplete(pId, cpIdx)
+    //   replaceEqpmt(cpIdx, oldSE, newSE)    cpReplaceEqpmt(cpIdx, oldSE)
+    //   unwearEqpmt(cntSE)                   cpUnwearEqpmt(cntSE)
+    //   cardPoolSwapPostions(a, b)           cpSwapPositions(a, b)
+    //   addEmptyCardToCP, startLearnBook, sellBlueprint, sellFurnace,
+    //   sellEqpmt, deleteGiftCard, wearingEqpmt   cpRemoveCard(cpIdx)
+    //
+    // A dragged card asks resolveDrop(from, to) what its drop does, and a card
+    // put away calls putAwayCard(slot). Every rule that frees a slot places
+    // the cards still owed to the player (placePendingCards) in the same step.
+    //
+    // No goods are lost to a full board: goods of a card already on the board
+    // (or of a stack kept in the ring) need no slot; an action that costs
+    // something asks canPlaceGoods / canPlaceAll first and refuses with
+    // cardPoolFullText; goods that arrive unasked and find no slot go into the
+    // ring (materials), wait for a slot (menu cards, realm cards, equipment
+    // taken off), or are named as lost in the notice.
+
+    static constexpr std::string_view cardPoolFullText = "卡池已满";
+
+    // Whether the goods would all arrive now. False for an unknown card.
+    bool canPlaceGoods(int ccId, int num) const { return canPlaceAll({{ccId, num}}); }
+    bool canPlaceAll(const std::vector<Goods>& goods) const;
+    // Empty slots the goods would take; -1 when one of them cannot be placed at all.
+    int getSlotsNeeded(const std::vector<Goods>& goods) const;
+    // A take-out from the ring or the map collection would find its place.
+    bool canGetoutSMaterial(int ccId) const;
+    bool canGetoutExploreCard(int ecId) const;
+
+    // Goods bought, rewarded, produced or dropped by a battle.
+    BoardChange cpShopCardDropItem(int ccId, int num);
+    // Goods of a map tap, a workshop harvest or a battle; isFly: a fly card
+    // carries them to a stack already on the board.
+    BoardChange cpExploreCardDropMaterials(int ccId, int num, bool isFly);
+    // A boss's menu card; nothing when that menu card is already on the board.
+    BoardChange cpInitMenuCard(const std::string& mStr);
+    // The realm card of the player's level, unless it is already on the board.
+    BoardChange cpCheckPlayerExtraLevel();
+    // The next map after map ecId: on the board, or into the map collection.
+    BoardChange cpExploreCardFinished(int ecId);
+    // A map taken out of the collection; on a full board it stays there (refused).
+    BoardChange cpGetoutExploreCard(int ecId);
+    // A material taken out of the ring comes back whole; on a full board it
+    // stays in the ring (refused).
+    BoardChange cpGetoutSMaterialCard(int ccId);
+    // A material's or pill's count changed, or (isDestroy) it is gone.
+    BoardChange cpUpdateCPMaterialCard(int ccId, bool isDestroy);
+    BoardChange cpUpdateSMedicineCard(int ccId, bool isDestroy);
+    // The finished blueprint's slot takes its product.
+    BoardChange cpBlueprintComplete(int pId, int cpIdx);
+    // The piece taken off takes the slot of the piece put on.
+    BoardChange cpReplaceEqpmt(int cpIdx, const StorageEqpmt& oldSE);
+    // A piece taken off on the player screen comes back to the board.
+    BoardChange cpUnwearEqpmt(const StorageEqpmt& cntSE);
+    // The card of that slot left the board.
+    BoardChange cpRemoveCard(int cpIdx);
+    // Exchanges two slots' entries; false (nothing changed) for a slot off the board.
+    bool cpSwapPositions(int oldIdx, int newIdx);
+
+    // Places what the record says the player is owed but has no card for:
+    // the menu cards of finished maps, the realm cards of the levels reached
+    // and equipment taken off, each while an empty slot is left.
+    BoardChange placePendingCards();
+
+    // What letting the card of fromSlot go over toSlot does (-1: over nothing).
+    DropAction resolveDrop(int fromSlot, int toSlot) const;
+    // A material card into the ring or a map card into the collection (as
+    // resolveDrop decided); the slot becomes empty.
+    BoardChange putAwayCard(int slot);
+
+    // The realm card granted at the player's main level, 0 for none.
+    int checkPlayerExtraLevel() const;
+
     // ---- Exploration cards and maps (RunDataExplore.cpp) ----
 
     // Appends a new map record on the board; does not look for an existing one.
     void updateSExploreCardById(int ecId);
+    static const ExploreCard* getExploreCardById(int ecId);
+    StorageExploreCard* getSExploreCardById(int ecId);
+    const StorageExploreCard* getSExploreCardById(int ecId) const;
+    // Into the map collection (bpId 1) or back on the board (99); nothing without a record.
+    void toggleSECBackpackStat(int ecId, bool putIn);
+    bool checkNextExploreCard(int ecId) const { return ecId + 1 <= gvMapLimit; }
+    // The menu value a finished map's extraDrop grants ("maps", "adshop",
+    // "backpack", any case, blanks ignored), 0 for none.
+    static int getExtraDropMenuType(std::string_view extraDrop);
     // Weighted lottery: the first index whose running sum exceeds a draw in
     // [0, total); 0 when every weight is 0.
     static int getLotteryResult(const std::vector<int>& weights);

@@ -1,8 +1,11 @@
-// Exploration cards and maps. For now the map record of a new map and the
-// weighted lottery; the tap, drops and progress join them here.
+// Exploration cards and maps. For now the map records, the map collection's
+// flag, the menu card of a finished map and the weighted lottery; the tap,
+// drops and progress join them here.
+#include <cctype>
 #include <limits>
 
 #include "core/MyUtils.h"
+#include "core/ProgressData.h"
 #include "core/RunData.h"
 
 namespace lingka {
@@ -15,6 +18,41 @@ void RunData::updateSExploreCardById(int ecId) {
     map.progress = 0;
     map.finishBoss = 0;
     sExploreCardList().push_back(map);
+}
+
+const ExploreCard* RunData::getExploreCardById(int ecId) {
+    for (const auto& map : ProgressData::instance().exploreCardList)
+        if (map.id == ecId) return &map;
+    return nullptr;
+}
+
+StorageExploreCard* RunData::getSExploreCardById(int ecId) {
+    for (auto& map : sExploreCardList())
+        if (map.ecId == ecId) return &map;
+    return nullptr;
+}
+
+const StorageExploreCard* RunData::getSExploreCardById(int ecId) const {
+    for (const auto& map : playerData.strgExploreCardList)
+        if (map.ecId == ecId) return &map;
+    return nullptr;
+}
+
+void RunData::toggleSECBackpackStat(int ecId, bool putIn) {
+    if (StorageExploreCard* map = getSExploreCardById(ecId)) map->bpId = putIn ? 1 : inCardPoolFlag;
+}
+
+int RunData::getExtraDropMenuType(std::string_view extraDrop) {
+    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!extraDrop.empty() && blank(extraDrop.front())) extraDrop.remove_prefix(1);
+    while (!extraDrop.empty() && blank(extraDrop.back())) extraDrop.remove_suffix(1);
+    std::string name;
+    for (char c : extraDrop)
+        if (c != '\n' && c != '\r' && c != '\t') name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "maps") return static_cast<int>(menuType::maps);
+    if (name == "adshop") return static_cast<int>(menuType::adshop);
+    if (name == "backpack") return static_cast<int>(menuType::backpack);
+    return 0;
 }
 
 int RunData::getLotteryResult(const std::vector<int>& weights) {

@@ -1,0 +1,162 @@
+// The card catalogue and the card entries of the board: lookups, slot
+// queries, the stored record of a card entering the board, and the check of
+// a loaded board.
+#include <algorithm>
+
+#include "core/MyUtils.h"
+#include "core/ProgressData.h"
+#include "core/RunData.h"
+#include "core/Services.h"
+
+namespace lingka {
+
+namespace {
+
+template <class Row>
+const Row* firstWithId(const std::vector<Row>& rows, int id) {
+    for (const auto& row : rows)
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+const CommonCard* RunData::getCommonCardById(int ccId) {
+    return firstWithId(ProgressData::instance().commonCardList, ccId);
+}
+
+std::string RunData::getCommonCardNameById(int ccId) {
+    const CommonCard* card = getCommonCardById(ccId);
+    return card ? card->name : std::string();
+}
+
+int RunData::getCommonCardSubId(int ccId) {
+    const CommonCard* card = getCommonCardById(ccId);
+    return card ? card->subId : 0;
+}
+
+int RunData::getCardTypeByCCId(int ccId) {
+    const CommonCard* card = getCommonCardById(ccId);
+    return card ? card->cardType : 0;
+}
+
+int RunData::getCommonCardIdBySubType(int cType, int ccsId) {
+    for (const auto& card : ProgressData::instance().commonCardList)
+        if (card.cardType == cType && card.subId == ccsId) return card.id;
+    return 0;
+}
+
+const BluePrintCard* RunData::getBluePrintCardById(int bpcId) {
+    return firstWithId(ProgressData::instance().bluePrintCardList, bpcId);
+}
+
+const MedicineFurnace* RunData::getMedicineFurnaceById(int mfId) {
+    return firstWithId(ProgressData::instance().medicineFurnaceList, mfId);
+}
+
+const EqpmtFurnace* RunData::getEqpmtFurnaceById(int efId) {
+    return firstWithId(ProgressData::instance().eqpmtFurnaceList, efId);
+}
+
+const EqpmtItem* RunData::getEqpmtItemById(int eId) {
+    return firstWithId(ProgressData::instance().eqpmtItemList, eId);
+}
+
+const BookItem* RunData::getBookItemById(int bId) { return firstWithId(ProgressData::instance().bookItemList, bId); }
+
+const MedicineItem* RunData::getMedicineItemByCCId(int ccId) {
+    const CommonCard* card = getCommonCardById(ccId);
+    return card ? firstWithId(ProgressData::instance().medicineItemList, card->subId) : nullptr;
+}
+
+int RunData::getCCTValueByCCId(int ccId) {
+    const int type = getCardTypeByCCId(ccId);
+    return type >= 1 && type <= static_cast<int>(cctValues.size()) ? getCCTValueByIdx(type - 1) : 0;
+}
+
+std::string RunData::getCPCommonCardStr(int ccId, bool isMC, int cUID) {
+    const int typeValue = getCCTValueByCCId(ccId);
+    if (typeValue == 0) return {};
+    return "c-" + std::to_string(typeValue) + "-" + std::to_string(ccId) + "-" + std::to_string(isMC ? ccId : cUID);
+}
+
+int RunData::getCPIdxOfEntry(std::string_view entry) const {
+    if (entry.empty()) return -1;
+    const auto& cards = playerData.cardPoolList;
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (cards[i] == entry) return static_cast<int>(i);
+    return -1;
+}
+
+int RunData::getCommonCardCPIdx(int ccId, bool isMC, int cUID) const {
+    return getCPIdxOfEntry(getCPCommonCardStr(ccId, isMC, cUID));
+}
+
+int RunData::getMenuCardCPIdx(int mType) const { return getCPIdxOfEntry(addMenuCardToCP(mType)); }
+
+int RunData::getCPEmptyNum() const {
+    const auto& cards = playerData.cardPoolList;
+    return static_cast<int>(std::count(cards.begin(), cards.end(), emptyCardEntry));
+}
+
+int RunData::getCPEmptyIdx() const { return getCPIdxOfEntry(emptyCardEntry); }
+
+CardEntry RunData::readCardEntry(std::string_view text) {
+    CardEntry entry = CardEntry::parse(text);
+    if (entry.isCard()) {
+        const CommonCard* card = getCommonCardById(entry.ccId);
+        if (!card || card->cardType < 1 || card->cardType > static_cast<int>(cctValues.size()) ||
+            getCCTValueByIdx(card->cardType - 1) != entry.typeValue)
+            entry.kind = CardEntryKind::inert;
+    }
+    return entry;
+}
+
+CardEntry RunData::getCPCardEntry(int slot) const {
+    const auto& cards = playerData.cardPoolList;
+    if (slot < 0 || slot >= static_cast<int>(cards.size())) {
+        CardEntry outside;
+        outside.kind = CardEntryKind::inert;
+        return outside;
+    }
+    return readCardEntry(cards[static_cast<std::size_t>(slot)]);
+}
+
+int RunData::updateStorageDataOnCP(int ccTypeIdx, int ccId, int num) {
+    switch (getCardTypeByCCId(ccId)) {
+        case 4: return addSBookById(ccId);
+        case 5: return addSBluePrintById(ccId);
+        case 8: return addSMFurnaceById(ccId);
+        case 9: return addSEFurnaceById(ccId);
+        case 10: updateSMedicineById(ccId, num, false); return 0;
+        case 11: return addSEqpmtById(ccId);
+        default: return updateSMaterialById(ccId, ccTypeIdx, num, false);
+    }
+}
+
+void RunData::checkCardPoolEntries() {
+    PlayerGameData& p = playerData;
+    auto& cards = cpCards();
+    const auto saved = static_cast<int>(cards.size());
+
+    // A board longer than its size widens to whole columns, so no entry is dropped.
+    if (saved > p.cardPoolTotalNum) {
+        const int columns = (saved + baseCPRows - 1) / baseCPRows;
+        p.cardPoolColumns = std::max(p.cardPoolColumns, columns);
+        p.cardPoolTotalNum = baseCPRows * p.cardPoolColumns;
+        setExtraCPColumns();
+        logWarning("卡池存档有" + std::to_string(saved) + "格，卡池扩为" + std::to_string(p.cardPoolTotalNum) + "格");
+    }
+    if (saved < p.cardPoolTotalNum) {
+        cards.resize(static_cast<std::size_t>(p.cardPoolTotalNum), std::string(emptyCardEntry));
+        logWarning("卡池存档只有" + std::to_string(saved) + "格，已补足为" + std::to_string(p.cardPoolTotalNum) + "格");
+    }
+
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        if (readCardEntry(cards[i]).isInert())
+            logWarning("卡池第" + std::to_string(i) + "格的卡无法识别，原样保留: " + cards[i]);
+
+    placePendingCards();
+}
+
+}  // namespace lingka
