@@ -88,7 +88,7 @@ ParsedScript parseScript(std::string_view src) {
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        if (lineNo == 1) {
+        if (out.script.commands.empty()) {
             const std::string_view t = trim(raw);
             constexpr std::string_view kArgs = "# args:";
             if (t.starts_with(kArgs)) {

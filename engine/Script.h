@@ -1,8 +1,8 @@
 // The headless driver's script language: one command per line, '#' at the
-// start of a line or after a space begins a comment. A first line
-// "# args: --clock 1767225600" adds command-line options. Parsing checks
-// every line before anything runs, so a mistake is reported with its line
-// number and nothing is half done.
+// start of a line or after a space begins a comment. A comment line
+// "# args: --clock 1767225600" before the first command adds command-line
+// options. Parsing checks every line before anything runs, so a mistake is
+// reported with its line number and nothing is half done.
 #pragma once
 
 #include <optional>

@@ -47,11 +47,17 @@ DemoScreen::DemoScreen(App& app) : Screen("DemoScreen"), app_(app) {
     story.setColor(kInk);
 
     auto& cultivate = add<Button>("修炼", 52, "cultivate");
-    cultivate.setRect({90, 500, 380, 120});
+    cultivate.setRect({90, 500, 280, 120});
     cultivate.clicked = [this] { this->cultivate(); };
     primaryLook(cultivate);
+    // Acts on the press and repeats while held, faster and faster.
+    auto& hold = add<Button>("长按修炼", 44, "holdCultivate");
+    hold.setRect({400, 500, 280, 120});
+    primaryLook(hold);
+    hold.pressStarted = [this] { holdRoutine_ = run(repeatWhileHeld()); };
+    hold.pressEnded = [this] { held_ = false; };
     counter_ = &add<Text>("修炼次数：0", 44, "counter");
-    counter_->setRect({520, 500, 480, 120});
+    counter_->setRect({710, 500, 340, 120});
     counter_->setAlign(HAlign::Left, VAlign::Middle);
     counter_->setColor(kInk);
 
@@ -100,6 +106,11 @@ DemoScreen::DemoScreen(App& app) : Screen("DemoScreen"), app_(app) {
                                                          : "已提交兑换码：" + codeInput_->value());
     };
 
+    today_ = &add<Text>("", 36, "today");
+    today_->setRect({0, 1830, 1080, 60});
+    today_->setAlign(HAlign::Center, VAlign::Middle);
+    today_->setColor(Color::rgb(0x4E3B2A));
+
     notice_ = &add<Text>("", 44, "notice");
     notice_->setRect({0, 1720, 1080, 80});
     notice_->setAlign(HAlign::Center, VAlign::Middle);
@@ -110,6 +121,33 @@ DemoScreen::DemoScreen(App& app) : Screen("DemoScreen"), app_(app) {
 void DemoScreen::onShow() {
     app_.audio().setMusicVolume(record_.bgmVolume);
     app_.audio().playMusic("Music/bgm_main");
+    showToday();
+    // As the HUD clock does: the wall clock is looked at every 2 s of real time.
+    run([](DemoScreen& s) -> Routine {
+        while (true) {
+            co_await waitReal(2);
+            s.showToday();
+        }
+    }(*this));
+}
+
+void DemoScreen::showToday() {
+    const LocalDate d = services().clock->today();
+    today_->setText("今日：" + std::to_string(d.year) + "年" + std::to_string(d.month) + "月" + std::to_string(d.day) + "日");
+}
+
+// The repeat button's rhythm: once at once, again after 0.5 s, then at
+// intervals from 0.09 s shrinking by a tenth each time down to 0.02 s.
+Routine DemoScreen::repeatWhileHeld() {
+    held_ = true;
+    double interval = 0.1;
+    cultivate();
+    co_await waitGame(0.5);
+    while (held_) {
+        cultivate();
+        interval = std::max(interval * 0.9, 0.02);
+        co_await waitGame(interval);
+    }
 }
 
 void DemoScreen::cultivate() {
@@ -117,7 +155,7 @@ void DemoScreen::cultivate() {
     record_.cntExp += 10;
     counter_->setText("修炼次数：<color=#B22222>" + std::to_string(taps_) + "</color>");
     app_.audio().play(EffectPlayer::Interface, "Sounds/btnPressSound");
-    showNotice("修为 +10");
+    if (!held_) showNotice("修为 +10");
 }
 
 // The warning pool's motion in small: rest 1 s, then rise and fade over 0.6 s.

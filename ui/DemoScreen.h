@@ -25,6 +25,8 @@ public:
 
 private:
     void cultivate();
+    void showToday();
+    engine::Routine repeatWhileHeld();
     void showNotice(const std::string& text);
     engine::App& app_;
     PlayerGameData record_;
@@ -32,6 +34,9 @@ private:
     engine::Text* counter_ = nullptr;
     engine::Text* volumeLabel_ = nullptr;
     engine::Text* notice_ = nullptr;
+    engine::Text* today_ = nullptr;
+    bool held_ = false;
+    engine::RoutineHandle holdRoutine_;
     engine::Text* codeResult_ = nullptr;
     engine::TextInput* codeInput_ = nullptr;
     engine::RoutineHandle noticeRoutine_;

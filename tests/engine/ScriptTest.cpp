@@ -11,6 +11,7 @@ using Kind = ScriptCommand::Kind;
 
 TEST(Script, ReadsEveryCommandWithItsArguments) {
     const ParsedScript p = parseScript(
+        "# The first comment.\n"
         "# args: --clock 1767225600 --seed 7\n"
         "\n"
         "wait 1.5   # a comment after a space\n"
@@ -29,7 +30,7 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
     const auto& c = p.script.commands;
     ASSERT_EQ(c.size(), 11u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
-    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[0].line, 4);
     EXPECT_DOUBLE_EQ(c[0].numbers[0], 1.5);
     EXPECT_EQ(c[1].kind, Kind::ClockAdd);
     EXPECT_DOUBLE_EQ(c[1].numbers[0], 3600);
