@@ -30,7 +30,9 @@ void writeWav(const std::filesystem::path& file) {
 }
 
 struct AudioTest : ::testing::Test {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "lingka-audio-test";
+    // One folder per test: ctest runs the tests side by side.
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 (std::string("lingka-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     MemoryLog log;
     std::optional<ScopedServices> scope;
     void SetUp() override {

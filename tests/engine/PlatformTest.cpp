@@ -17,8 +17,10 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
+// One folder per test: ctest runs the tests side by side.
 struct TempDir {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "lingka-platform-test";
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 (std::string("lingka-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempDir() { std::filesystem::remove_all(path); }
     ~TempDir() { std::filesystem::remove_all(path); }
 };
