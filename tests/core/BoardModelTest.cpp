@@ -1,0 +1,221 @@
+// The board model: the new board, slot queries, the record a card entering
+// the board gets, stacking against instance cards, and the cards that
+// replace one another in a slot.
+#include "BoardFixture.h"
+
+namespace lingka::test {
+namespace {
+
+using BoardModelTest = BoardTest;
+
+TEST_F(BoardModelTest, NewAndFullBoardQueries) {
+    ASSERT_EQ(cards().size(), 72u);
+    EXPECT_EQ(run().getCPEmptyNum(), 69);
+    EXPECT_EQ(run().getCPEmptyIdx(), 3);
+    EXPECT_TRUE(run().checkCardPoolContainer());
+    EXPECT_EQ(run().getMenuCardCPIdx(70002), 0);
+    EXPECT_EQ(run().getMenuCardCPIdx(70001), -1);
+    EXPECT_EQ(run().getCommonCardCPIdx(1, false, 1), 2);
+
+    fillBoard();
+    EXPECT_FALSE(run().checkCardPoolContainer());
+    EXPECT_EQ(run().getCPEmptyNum(), 0);
+    EXPECT_EQ(run().getCPEmptyIdx(), -1);
+}
+
+TEST_F(BoardModelTest, EntryTextsAndLookups) {
+    // A stacking entry ignores cUID; an unknown card has no entry at all.
+    EXPECT_EQ(RunData::getCPCommonCardStr(4, true, 5), "c-50002-4-4");
+    EXPECT_EQ(RunData::getCPCommonCardStr(4, true, 0), "c-50002-4-4");
+    EXPECT_EQ(RunData::getCPCommonCardStr(12, false, 7), "c-50010-12-7");
+    EXPECT_EQ(RunData::getCPCommonCardStr(404, true, 0), "");
+    EXPECT_FALSE(run().checkCommonCardOnCP(404, true, 0));
+    EXPECT_EQ(RunData::addMenuCardToCP(70000), "m-70000");
+
+    putInSlot(9, "c-50002-4-4");
+    putInSlot(5, "c-50002-4-4");
+    EXPECT_EQ(run().getCommonCardCPIdx(4, true, 0), 5);  // the lower of two
+
+    EXPECT_EQ(RunData::getCCTValueByCCId(1), 50000);
+    EXPECT_EQ(RunData::getCCTValueByCCId(17), 50014);
+    EXPECT_EQ(RunData::getCommonCardIdBySubType(1, 3), 18);
+    EXPECT_EQ(RunData::getCommonCardIdBySubType(13, 9), 0);
+    EXPECT_EQ(RunData::getCommonCardNameById(404), "");
+    ASSERT_NE(RunData::getMedicineItemByCCId(19), nullptr);
+    EXPECT_EQ(RunData::getMedicineItemByCCId(19)->useNumLimit, 10);
+}
+
+TEST_F(BoardModelTest, StoredRecordOfACardEnteringTheBoard) {
+    struct Case {
+        int ccId;
+        int returned;
+    };
+    // Stacking kinds return their ccId, a pill 0, a book its bookId, instances a fresh id.
+    for (const Case c : {Case{3, 3}, Case{4, 4}, Case{7, 7}, Case{13, 13}, Case{16, 16}, Case{11, 0}, Case{5, 1},
+                         Case{6, 1}, Case{9, 1}, Case{10, 1}, Case{12, 1}}) {
+        SCOPED_TRACE(c.ccId);
+        EXPECT_EQ(run().updateStorageDataOnCP(RunData::getCCTValueByCCId(c.ccId), c.ccId, 2), c.returned);
+    }
+    EXPECT_EQ(run().getSMaterialNumByCCId(4), 2);
+    EXPECT_EQ(run().getSMaterialByCCId(4)->ccTypeId, 50002);
+    EXPECT_EQ(run().getSMedicineNumByCCId(11), 2);
+    ASSERT_EQ(run().sBookList().size(), 1u);
+    EXPECT_EQ(run().sBookList()[0].bookId, 1);
+    ASSERT_NE(run().getSMFurnaceByIds(1, 1), nullptr);
+    ASSERT_NE(run().getSEFurnaceByIds(1, 1), nullptr);
+    ASSERT_NE(run().getSBlueprintById(6, 1), nullptr);
+    EXPECT_EQ(run().getSBlueprintById(6, 1)->recordMNum, (std::vector<int>{0, 0, 0}));
+
+    // Equipment rolls each attribute of its item: attack 10..12, health 50..50.
+    const StorageEqpmt* piece = run().getSEqpmtByIds(12, 1);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->type, 1);
+    EXPECT_EQ(piece->attrs, "2_4");
+    ASSERT_EQ(piece->attrValues.size(), 2u);
+    EXPECT_GE(piece->attrValues[0], 10);
+    EXPECT_LE(piece->attrValues[0], 12);
+    EXPECT_EQ(piece->attrValues[1], 50);
+
+    // A released id is handed out again before a fresh one.
+    run().deleteSEqpmtByIds(12, 1);
+    EXPECT_EQ(run().addSEqpmtById(12), 1);
+    EXPECT_EQ(run().addSEqpmtById(12), 2);
+}
+
+TEST_F(BoardModelTest, StackingDropsShareOneCard) {
+    BoardChange first = run().cpExploreCardDropMaterials(4, 3, true);
+    EXPECT_EQ(slot(3), "c-50002-4-4");
+    EXPECT_EQ(first.rebuilt, (std::vector<int>{3}));
+    EXPECT_FALSE(first.fly);  // a new card does not fly
+    EXPECT_EQ(run().getSMaterialNumByCCId(4), 3);
+
+    const auto before = cards();
+    BoardChange second = run().cpExploreCardDropMaterials(4, 2, true);
+    EXPECT_EQ(cards(), before);
+    EXPECT_EQ(run().getSMaterialNumByCCId(4), 5);
+    EXPECT_TRUE(second.rebuilt.empty());
+    EXPECT_EQ(second.refreshed, (std::vector<int>{3}));
+    EXPECT_EQ(second.fly, (FlyCard{4, 2, 3}));
+
+    // A harvest or purchase of the same goods refreshes without a fly card.
+    BoardChange third = run().cpShopCardDropItem(4, 1);
+    EXPECT_FALSE(third.fly);
+    EXPECT_EQ(third.refreshed, (std::vector<int>{3}));
+
+    // Pills stack the same way, on their own record.
+    run().cpShopCardDropItem(11, 2);
+    run().cpShopCardDropItem(11, 4);
+    EXPECT_EQ(slot(4), "c-50009-11-11");
+    EXPECT_EQ(run().getSMedicineNumByCCId(11), 6);
+    EXPECT_EQ(run().getSMaterialByCCId(11), nullptr);
+    EXPECT_EQ(run().getCPEmptyNum(), 67);
+}
+
+TEST_F(BoardModelTest, InstanceAndSingleCardsTakeANewSlotPerArrival) {
+    // Two pieces of equipment in one purchase make one card with one new piece.
+    run().cpShopCardDropItem(12, 2);
+    EXPECT_EQ(slot(3), "c-50010-12-1");
+    EXPECT_EQ(run().sEqpmtList().size(), 1u);
+
+    run().cpShopCardDropItem(12, 1);
+    run().cpShopCardDropItem(9, 1);
+    run().cpShopCardDropItem(6, 1);
+    run().cpShopCardDropItem(5, 1);
+    run().cpShopCardDropItem(5, 1);
+    run().cpShopCardDropItem(14, 1);
+    run().cpShopCardDropItem(17, 1);
+    const std::vector<std::string> expected{"c-50010-12-2", "c-50007-9-1", "c-50004-6-1", "c-50003-5-5",
+                                            "c-50003-5-5",  "c-50012-14-14", "c-50014-17-17"};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(slot(4 + static_cast<int>(i)), expected[i]);
+    EXPECT_EQ(run().sBookList().size(), 2u);
+    EXPECT_TRUE(run().sMaterialList().empty());  // realm and gift cards have no record
+}
+
+TEST_F(BoardModelTest, BoughtOrDroppedMapTakesTheMapPath) {
+    const BoardChange bought = run().cpShopCardDropItem(18, 1);
+    EXPECT_EQ(slot(3), "c-50000-18-3");
+    EXPECT_EQ(bought.rebuilt, (std::vector<int>{3}));
+    ASSERT_NE(run().getSExploreCardById(3), nullptr);
+    EXPECT_EQ(run().getSExploreCardById(3)->bpId, RunData::inCardPoolFlag);
+    EXPECT_EQ(run().getSMaterialByCCId(18), nullptr);
+
+    // A map already owned, on the board or in the collection, is not given twice.
+    EXPECT_FALSE(run().cpExploreCardDropMaterials(18, 1, true).done);
+    run().toggleSECBackpackStat(1, true);
+    EXPECT_FALSE(run().cpShopCardDropItem(1, 1).done);
+    EXPECT_EQ(run().sExploreCardList().size(), 2u);
+    EXPECT_EQ(run().getCPEmptyNum(), 68);
+    EXPECT_TRUE(run().canPlaceGoods(18, 1));
+}
+
+TEST_F(BoardModelTest, DroppedInstanceCardsAndPillsKeepTheirOwnPath) {
+    run().cpExploreCardDropMaterials(12, 1, true);
+    run().cpExploreCardDropMaterials(11, 3, true);
+    run().cpExploreCardDropMaterials(5, 2, true);  // a dropped book is a material stack
+    EXPECT_EQ(slot(3), "c-50010-12-1");
+    EXPECT_EQ(slot(4), "c-50009-11-11");
+    EXPECT_EQ(slot(5), "c-50003-5-5");
+    EXPECT_EQ(run().sEqpmtList().size(), 1u);
+    EXPECT_EQ(run().getSMedicineNumByCCId(11), 3);
+    EXPECT_EQ(run().getSMaterialNumByCCId(5), 2);
+    EXPECT_TRUE(run().sBookList().empty());
+}
+
+TEST_F(BoardModelTest, ProductsAndTakenOffPiecesTakeTheSlotTheyReplace) {
+    putInSlot(10, "c-50004-6-1");
+    const auto before = cards();
+    const BoardChange done = run().cpBlueprintComplete(9, 10);
+    EXPECT_EQ(slot(10), "c-50007-9-1");
+    EXPECT_EQ(done.rebuilt, (std::vector<int>{10}));
+    ASSERT_NE(run().getSMFurnaceByIds(1, 1), nullptr);
+    for (int i = 0; i < 72; ++i)
+        if (i != 10) EXPECT_EQ(slot(i), before[static_cast<std::size_t>(i)]) << i;
+
+    // A product that stacks onto its card leaves the blueprint's slot empty.
+    putInSlot(11, "c-50004-6-2");
+    run().cpShopCardDropItem(4, 1);  // slot 3
+    run().cpBlueprintComplete(4, 11);
+    EXPECT_EQ(slot(11), "n");
+    EXPECT_EQ(run().getSMaterialNumByCCId(4), 2);
+
+    StorageEqpmt worn;
+    worn.ccId = 12;
+    worn.uniqueId = 4;
+    putInSlot(7, "c-50010-12-9");
+    EXPECT_EQ(run().cpReplaceEqpmt(7, worn).rebuilt, (std::vector<int>{7}));
+    EXPECT_EQ(slot(7), "c-50010-12-4");
+}
+
+TEST_F(BoardModelTest, CardsLeavingEmptyTheirSlot) {
+    run().cpShopCardDropItem(4, 3);   // slot 3
+    run().cpShopCardDropItem(19, 2);  // slot 4, a pill with a use limit
+    run().cpShopCardDropItem(11, 1);  // slot 5
+
+    EXPECT_EQ(run().cpUpdateCPMaterialCard(4, false).refreshed, (std::vector<int>{3}));
+    EXPECT_EQ(run().cpUpdateCPMaterialCard(4, true).rebuilt, (std::vector<int>{3}));
+    EXPECT_EQ(slot(3), "n");
+    EXPECT_EQ(run().getSMaterialByCCId(4), nullptr);
+
+    // A limited pill keeps its record (and usedNum); an unlimited one does not.
+    run().getSMedicineByCCId(19)->usedNum = 4;
+    run().cpUpdateSMedicineCard(19, true);
+    run().cpUpdateSMedicineCard(11, true);
+    EXPECT_EQ(slot(4), "n");
+    EXPECT_EQ(slot(5), "n");
+    EXPECT_EQ(run().getSMedicineByCCId(11), nullptr);
+    ASSERT_NE(run().getSMedicineByCCId(19), nullptr);
+    run().getSMedicineByCCId(19)->quantity = 0;
+    run().cpShopCardDropItem(19, 2);
+    EXPECT_EQ(slot(3), "c-50009-19-19");
+    EXPECT_EQ(run().getSMedicineByCCId(19)->quantity, 2);
+    EXPECT_EQ(run().getSMedicineByCCId(19)->usedNum, 4);
+
+    EXPECT_EQ(run().cpRemoveCard(2).rebuilt, (std::vector<int>{2}));
+    EXPECT_EQ(slot(2), "n");
+    EXPECT_FALSE(run().cpRemoveCard(72).done);
+    EXPECT_FALSE(run().cpRemoveCard(-1).done);
+    EXPECT_EQ(cards().size(), 72u);
+}
+
+}  // namespace
+}  // namespace lingka::test
