@@ -1,0 +1,70 @@
+// A saved board read back: padded to its size, never cut, unknown entries
+// kept as inert cards, and the cards owed to the player placed.
+#include "BoardFixture.h"
+#include "core/GameStartup.h"
+
+namespace lingka::test {
+namespace {
+
+class BoardLoadTest : public RunDataTest {
+protected:
+    void SetUp() override {
+        RunDataTest::SetUp();
+        fillBoardTables(texts);
+        ASSERT_TRUE(runLoadSequence().ready());
+        ASSERT_TRUE(enterMainGame().saved);
+    }
+    // Writes the saved record back with `edit` applied and starts again.
+    template <class Edit>
+    void reloadWith(Edit edit) {
+        PlayerGameData saved = savedRecord();
+        edit(saved);
+        writeFile(ProgressData::instance().savePath(), ProgressData::instance().encodeSave(saved));
+        restartProcess();
+        ASSERT_TRUE(runLoadSequence().returningPlayer);
+    }
+};
+
+TEST_F(BoardLoadTest, ShortBoardIsPaddedAndUnknownEntriesAreKept) {
+    const std::vector<std::string> savedCards{"m-70002", "m-70003", "c-50000-1-1", "c-50002-404-404",
+                                              "c-5000",  "",        "c-50002-4-4"};
+    reloadWith([&](PlayerGameData& saved) {
+        saved.cardPoolList = savedCards;
+        saved.mainLevel = 3;  // owed the realm cards of levels 2 and 3
+        saved.strgMaterialList.push_back(StorageMaterial{{RunData::inCardPoolFlag, 4}, 50002, 6});
+    });
+
+    const auto& board = run().cpCards();
+    ASSERT_EQ(board.size(), 72u);
+    for (std::size_t i = 0; i < savedCards.size(); ++i) EXPECT_EQ(board[i], savedCards[i]) << i;
+    EXPECT_EQ(board[7], "c-50012-14-14");
+    EXPECT_EQ(board[8], "c-50012-15-15");
+    EXPECT_EQ(run().getCPEmptyNum(), 63);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "卡池存档只有7格，已补足为72格"));
+    for (const char* entry : {"c-50002-404-404", "c-5000"})
+        EXPECT_TRUE(log.contains(LogLevel::Warning, std::string("原样保留: ") + entry)) << entry;
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "卡池第5格的卡无法识别"));
+
+    // The inert cards take part in nothing but stay where they are, in the save too.
+    EXPECT_TRUE(run().getCPCardEntry(3).isInert());
+    EXPECT_EQ(run().resolveDrop(3, 10), DropAction::swap);
+    run().cpShopCardDropItem(4, 1);
+    EXPECT_EQ(run().getSMaterialNumByCCId(4), 7);
+    ASSERT_TRUE(autosaveGame());
+    EXPECT_EQ(savedRecord().cardPoolList, board);
+}
+
+TEST_F(BoardLoadTest, LongerBoardWidensInsteadOfLosingEntries) {
+    reloadWith([](PlayerGameData& saved) {
+        saved.cardPoolList.resize(79, "c-50014-17-17");
+    });
+    EXPECT_EQ(run().cpCards().size(), 84u);
+    EXPECT_EQ(player().cardPoolTotalNum, 84);
+    EXPECT_EQ(player().cardPoolColumns, 14);
+    EXPECT_EQ(run().extraCPColumns, 10);
+    EXPECT_EQ(run().cpCards()[78], "c-50014-17-17");
+    EXPECT_EQ(run().getCPEmptyNum(), 69 + 5);
+}
+
+}  // namespace
+}  // namespace lingka::test
