@@ -62,9 +62,12 @@ bool slotOnBoard(const RunData& run, int slot) {
 // The slot the goods take: the one given, else the first empty one (-1: none).
 int slotFor(const RunData& run, int intoSlot) { return intoSlot >= 0 ? intoSlot : run.getCPEmptyIdx(); }
 
+// The placing helpers below give nothing when the goods need a slot and none
+// is free; the board is then as it was.
+
 // A stacking entry backed by a material record: added to the stack in the
-// ring or on the board, else a new card. Not done (nothing changed) without a slot.
-BoardChange placeAsMaterial(RunData& run, int ccId, int num, bool isFly, int intoSlot) {
+// ring or on the board, else a new card.
+std::optional<BoardChange> placeAsMaterial(RunData& run, int ccId, int num, bool isFly, int intoSlot) {
     const int type = RunData::getCCTValueByCCId(ccId);
     BoardChange change;
     if (const StorageMaterial* material = run.getSMaterialByCCId(ccId); material && material->bpId == putAwayFlag) {
@@ -83,14 +86,14 @@ BoardChange placeAsMaterial(RunData& run, int ccId, int num, bool isFly, int int
         return change;
     }
     const int slot = slotFor(run, intoSlot);
-    if (slot < 0) return refused();
+    if (slot < 0) return std::nullopt;
     run.cpCards()[static_cast<std::size_t>(slot)] = entryOf(type, ccId, ccId);
     run.updateSMaterialById(ccId, type, num, false);
     change.rebuilt.push_back(slot);
     return change;
 }
 
-BoardChange placeMedicine(RunData& run, int ccId, int num, int intoSlot) {
+std::optional<BoardChange> placeMedicine(RunData& run, int ccId, int num, int intoSlot) {
     BoardChange change;
     if (const int stack = run.getCommonCardCPIdx(ccId, true, 0); stack >= 0) {
         run.updateSMedicineById(ccId, num, false);
@@ -98,7 +101,7 @@ BoardChange placeMedicine(RunData& run, int ccId, int num, int intoSlot) {
         return change;
     }
     const int slot = slotFor(run, intoSlot);
-    if (slot < 0) return refused();
+    if (slot < 0) return std::nullopt;
     run.cpCards()[static_cast<std::size_t>(slot)] = entryOf(typeValue(RunData::commonCardType::medicine), ccId, ccId);
     run.updateSMedicineById(ccId, num, false);
     change.rebuilt.push_back(slot);
@@ -108,7 +111,7 @@ BoardChange placeMedicine(RunData& run, int ccId, int num, int intoSlot) {
 // A map the player gets: a map already owned (on the board or in the
 // collection) needs nothing more; otherwise its card takes a slot and, for
 // a new map, its record is created.
-BoardChange placeMap(RunData& run, int ccId, int ecId, int intoSlot) {
+std::optional<BoardChange> placeMap(RunData& run, int ccId, int ecId, int intoSlot) {
     const std::string entry = mapEntry(ccId, ecId);
     const StorageExploreCard* owned = run.getSExploreCardById(ecId);
     if (owned && (owned->bpId == putAwayFlag || run.getCPIdxOfEntry(entry) >= 0)) {
@@ -116,16 +119,15 @@ BoardChange placeMap(RunData& run, int ccId, int ecId, int intoSlot) {
         return refused();
     }
     const int slot = slotFor(run, intoSlot);
-    if (slot < 0) return refused();
+    if (slot < 0) return std::nullopt;
     if (!owned) run.updateSExploreCardById(ecId);
     run.cpCards()[static_cast<std::size_t>(slot)] = entry;
     return rebuiltSlot(slot);
 }
 
 // Goods taking their own path onto the board (intoSlot -1: the first empty
-// slot). Not done, with nothing changed, when they need a slot and none is
-// free, or when the card is unknown.
-BoardChange placeGoods(RunData& run, int ccId, int num, bool isFly, int intoSlot = -1) {
+// slot). An unknown card is refused and logged.
+std::optional<BoardChange> placeGoods(RunData& run, int ccId, int num, bool isFly, int intoSlot = -1) {
     const CommonCard* card = RunData::getCommonCardById(ccId);
     const auto kind = card ? cardKindOfType(card->cardType) : std::nullopt;
     if (!kind) {
@@ -141,7 +143,7 @@ BoardChange placeGoods(RunData& run, int ccId, int num, bool isFly, int intoSlot
         case CardKind::instance: {
             // One card per arrival, whatever num is.
             const int slot = slotFor(run, intoSlot);
-            if (slot < 0) return refused();
+            if (slot < 0) return std::nullopt;
             int last = ccId;
             if (*kind == CardKind::instance)
                 last = run.updateStorageDataOnCP(type, ccId, num);
@@ -158,9 +160,7 @@ BoardChange placeGoods(RunData& run, int ccId, int num, bool isFly, int intoSlot
 // ring while it has room; anything else is named as lost.
 BoardChange arriveWithoutSlot(RunData& run, int ccId, int num) {
     logInfo(std::string(RunData::cardPoolFullText));
-    const int cardType = RunData::getCardTypeByCCId(ccId);
-    if (cardType == 0) return refused();  // unknown card, logged when it was refused
-    if (cardKindOfType(cardType) == CardKind::materialStack && !run.checkBPCapacity()) {
+    if (cardKindOfType(RunData::getCardTypeByCCId(ccId)) == CardKind::materialStack && !run.checkBPCapacity()) {
         run.updateSMaterialById(ccId, RunData::getCCTValueByCCId(ccId), num, false);
         run.toggleSMaterialBackpackStat(ccId, true);
         BoardChange change;
@@ -234,8 +234,8 @@ bool RunData::canGetoutExploreCard(int ecId) const {
 // ---- Goods arriving ----
 
 BoardChange RunData::cpShopCardDropItem(int ccId, int num) {
-    BoardChange change = placeGoods(*this, ccId, num, false);
-    return change.done ? change : arriveWithoutSlot(*this, ccId, num);
+    std::optional<BoardChange> change = placeGoods(*this, ccId, num, false);
+    return change ? *change : arriveWithoutSlot(*this, ccId, num);
 }
 
 BoardChange RunData::cpExploreCardDropMaterials(int ccId, int num, bool isFly) {
@@ -243,8 +243,9 @@ BoardChange RunData::cpExploreCardDropMaterials(int ccId, int num, bool isFly) {
     // dropped by a map included) arrive as a material stack.
     const auto kind = cardKindOfType(getCardTypeByCCId(ccId));
     const bool ownPath = kind == CardKind::map || kind == CardKind::medicineStack || kind == CardKind::instance;
-    BoardChange change = ownPath || !kind ? placeGoods(*this, ccId, num, isFly) : placeAsMaterial(*this, ccId, num, isFly, -1);
-    return change.done ? change : arriveWithoutSlot(*this, ccId, num);
+    std::optional<BoardChange> change =
+        ownPath || !kind ? placeGoods(*this, ccId, num, isFly) : placeAsMaterial(*this, ccId, num, isFly, -1);
+    return change ? *change : arriveWithoutSlot(*this, ccId, num);
 }
 
 BoardChange RunData::cpInitMenuCard(const std::string& mStr) {
@@ -392,9 +393,9 @@ BoardChange RunData::cpBlueprintComplete(int pId, int cpIdx) {
         return refused();
     }
     cpCards()[static_cast<std::size_t>(cpIdx)] = std::string(emptyCardEntry);
-    BoardChange change = placeGoods(*this, pId, 1, false, cpIdx);
-    if (!change.done) logError("图纸产物无法放入卡池: " + std::to_string(pId));
-    change.done = true;
+    // The slot given is free, so the product always finds its place.
+    BoardChange change = placeGoods(*this, pId, 1, false, cpIdx).value_or(refused());
+    change.done = true;  // the blueprint's card is gone in any case
     change.merge(rebuiltSlot(cpIdx));
     // A product that stacked onto its card left the blueprint's slot empty.
     if (cpCards()[static_cast<std::size_t>(cpIdx)] == emptyCardEntry) change.merge(placePendingCards());

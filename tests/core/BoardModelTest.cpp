@@ -142,9 +142,11 @@ TEST_F(BoardModelTest, BoughtOrDroppedMapTakesTheMapPath) {
     // A map already owned, on the board or in the collection, is not given twice.
     EXPECT_FALSE(run().cpExploreCardDropMaterials(18, 1, true).done);
     run().toggleSECBackpackStat(1, true);
-    EXPECT_FALSE(run().cpShopCardDropItem(1, 1).done);
+    fillBoard();
+    const BoardChange owned = run().cpShopCardDropItem(1, 1);
+    EXPECT_FALSE(owned.done);
+    EXPECT_FALSE(owned.notice);  // nothing was lost
     EXPECT_EQ(run().sExploreCardList().size(), 2u);
-    EXPECT_EQ(run().getCPEmptyNum(), 68);
     EXPECT_TRUE(run().canPlaceGoods(18, 1));
 }
 
@@ -168,8 +170,9 @@ TEST_F(BoardModelTest, ProductsAndTakenOffPiecesTakeTheSlotTheyReplace) {
     EXPECT_EQ(slot(10), "c-50007-9-1");
     EXPECT_EQ(done.rebuilt, (std::vector<int>{10}));
     ASSERT_NE(run().getSMFurnaceByIds(1, 1), nullptr);
-    for (int i = 0; i < 72; ++i)
+    for (int i = 0; i < 72; ++i) {
         if (i != 10) EXPECT_EQ(slot(i), before[static_cast<std::size_t>(i)]) << i;
+    }
 
     // A product that stacks onto its card leaves the blueprint's slot empty.
     putInSlot(11, "c-50004-6-2");
