@@ -20,6 +20,8 @@ public:
     // A missing image draws a visible stand-in (a magenta frame with a cross).
     virtual void drawImage(const std::string& path, const Rect& r, Color tint) = 0;
     virtual std::optional<Vec2> imageSize(const std::string& path) = 0;
+    // Part of an image: `part` in fractions of the image (0..1), drawn into `r`.
+    virtual void drawImagePart(const std::string& path, const Rect& part, const Rect& r, Color tint) = 0;
     // A nine-slice image: the corners keep their size (source pixels times
     // `scale`), the edges and the middle stretch.
     virtual void drawImageSliced(const std::string& path, const Rect& r, const Insets& borders, float scale,

@@ -1,5 +1,7 @@
 #include "engine/Image.h"
 
+#include <algorithm>
+
 #include "engine/Canvas.h"
 
 namespace lingka::engine {
@@ -22,10 +24,24 @@ void Image::setSlices(std::optional<Insets> borders) {
     markDirty();
 }
 
+void Image::setFillAmount(float fraction) {
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    if (fraction == fill_) return;
+    fill_ = fraction;
+    markDirty();
+}
+
 void Image::draw(Canvas& canvas, const Frame& frame, float opacity) {
-    if (path_.empty()) return;
+    if (path_.empty() || fill_ <= 0) return;
     const Vec2 s = size();
     Rect r = frame.toWorld(Rect{0, 0, s.x, s.y});
+    if (fill_ < 1 && !slices_) {
+        r.w *= fill_;
+        canvas.drawImagePart(path_, Rect{0, 0, fill_, 1}, r, color().withAlpha(opacity));
+        return;
+    }
+    // A sliced bar keeps its end caps and shortens its middle.
+    r.w *= fill_;
     if (slices_) {
         canvas.drawImageSliced(path_, r, *slices_, frame.scale, color().withAlpha(opacity));
         return;

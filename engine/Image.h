@@ -19,12 +19,16 @@ public:
     void setPreserveAspect(bool p);
     // Nine-slice drawing with these borders (frames, buttons, bars).
     void setSlices(std::optional<Insets> borders);
+    // Shows only the left part of the image, 0 to 1 (a progress bar's fill).
+    void setFillAmount(float fraction);
+    float fillAmount() const { return fill_; }
     void draw(Canvas& canvas, const Frame& frame, float opacity) override;
 
 private:
     std::string path_;
     bool preserveAspect_ = false;
     std::optional<Insets> slices_;
+    float fill_ = 1;
 };
 
 }  // namespace lingka::engine

@@ -84,6 +84,21 @@ void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
     SDL_RenderCopyF(renderer_, l.texture.get(), nullptr, &dst);
 }
 
+void SdlCanvas::drawImagePart(const std::string& path, const Rect& part, const Rect& r, Color tint) {
+    if (!pixels_) return;
+    const Loaded& l = image(path);
+    if (!l.texture) {
+        drawMissing(r, tint);
+        return;
+    }
+    const SDL_Rect src{static_cast<int>(part.x * l.w), static_cast<int>(part.y * l.h),
+                       std::max(1, static_cast<int>(part.w * l.w)), std::max(1, static_cast<int>(part.h * l.h))};
+    SDL_SetTextureColorMod(l.texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(l.texture.get(), tint.a);
+    const SDL_FRect dst = toSdl(r);
+    SDL_RenderCopyF(renderer_, l.texture.get(), &src, &dst);
+}
+
 void SdlCanvas::drawMissing(const Rect& r, Color tint) {
     // The stand-in: a magenta frame with a cross, impossible to miss.
     const Color magenta{255, 0, 255, tint.a};

@@ -28,6 +28,7 @@ public:
     void strokeRect(const Rect& r, Color c, float thickness) override;
     void drawImage(const std::string& path, const Rect& r, Color tint) override;
     std::optional<Vec2> imageSize(const std::string& path) override;
+    void drawImagePart(const std::string& path, const Rect& part, const Rect& r, Color tint) override;
     void drawImageSliced(const std::string& path, const Rect& r, const Insets& borders, float scale,
                          Color tint) override;
     void drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) override;
