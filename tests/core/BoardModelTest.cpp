@@ -171,7 +171,9 @@ TEST_F(BoardModelTest, ProductsAndTakenOffPiecesTakeTheSlotTheyReplace) {
     EXPECT_EQ(done.rebuilt, (std::vector<int>{10}));
     ASSERT_NE(run().getSMFurnaceByIds(1, 1), nullptr);
     for (int i = 0; i < 72; ++i) {
-        if (i != 10) EXPECT_EQ(slot(i), before[static_cast<std::size_t>(i)]) << i;
+        if (i != 10) {
+            EXPECT_EQ(slot(i), before[static_cast<std::size_t>(i)]) << i;
+        }
     }
 
     // A product that stacks onto its card leaves the blueprint's slot empty.
