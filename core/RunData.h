@@ -441,7 +441,9 @@ public:
     //
     // A dragged card asks resolveDrop(from, to) what its drop does, and a card
     // put away calls putAwayCard(slot). Every rule that frees a slot places
-    // the cards still owed to the player (placePendingCards) in the same step.
+    // the cards still owed to the player (placePendingCards) in the same step,
+    // so a rule elsewhere changes its stored record before it raises the
+    // event (a piece sold is deleted first, one worn is marked worn first).
     //
     // No goods are lost to a full board: goods of a card already on the board
     // (or of a stack kept in the ring) need no slot; an action that costs
@@ -497,6 +499,7 @@ public:
     BoardChange placePendingCards();
 
     // What letting the card of fromSlot go over toSlot does (-1: over nothing).
+    // The feeding actions are the furnaces' and DaoJi's own rules.
     DropAction resolveDrop(int fromSlot, int toSlot) const;
     // A material card into the ring or a map card into the collection (as
     // resolveDrop decided); the slot becomes empty.
@@ -516,7 +519,7 @@ public:
     void toggleSECBackpackStat(int ecId, bool putIn);
     bool checkNextExploreCard(int ecId) const { return ecId + 1 <= gvMapLimit; }
     // The menu value a finished map's extraDrop grants ("maps", "adshop",
-    // "backpack", any case, blanks ignored), 0 for none.
+    // "backpack" in any case, surrounding blanks and line breaks ignored), 0 for none.
     static int getExtraDropMenuType(std::string_view extraDrop);
     // Weighted lottery: the first index whose running sum exceeds a draw in
     // [0, total); 0 when every weight is 0.
