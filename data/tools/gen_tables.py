@@ -262,6 +262,11 @@ EQUIPMENT = [
     [("鸿蒙剑", "sword_primordial"), ("混元道袍", "robe_origin_dao"), ("星河璎珞", "necklace_galaxy"),
      ("造化镯", "bracelet_creation"), ("天道戒", "ring_heaven_dao"), ("破虚靴", "boots_void_breaker")],
 ]
+# Where each stage's equipment comes from, for the descriptions.
+EQUIPMENT_ORIGINS = ["村中铁匠铺打造", "青云宗外门弟子惯用", "以玄铁千锤百炼而成", "以地底赤炎淬炼",
+                     "自古剑冢中得来", "以天外陨铁铸就", "在太虚之中凝练而成", "上古神将遗留",
+                     "天庭工部所造", "鸿蒙紫气孕育而成"]
+SLOT_NOUNS = {1: "兵刃", 2: "护身衣甲", 3: "项饰", 4: "腕饰", 5: "指环", 6: "靴履"}
 SLOT_DESC = {
     1: "锋刃所向，攻击大增", 2: "护住周身，防御与生命俱增", 3: "贴身佩戴，增生命与命中",
     4: "戴于腕间，增攻击与连击", 5: "戴于指间，增攻击与暴击", 6: "穿于足下，增防御与闪避",
@@ -550,6 +555,10 @@ MAPS = [
 # Menu cards granted by a boss the first time it is beaten, early on.
 MAP_EXTRA_DROP = {1: "adshop", 2: "backpack", 3: "maps"}
 
+# Equipment slots the five bosses of the mortal stage drop, before the first
+# forge stands: sword, clothes, shoes, necklace, bracelet.
+BOSS0_SLOTS = [1, 2, 6, 3, 4]
+
 # Workshop cards a boss grants (besides the market, which sells them too).
 BOSS_WORKSHOP = {4: 1, 6: 2, 8: 3}
 
@@ -783,13 +792,13 @@ def book_numbers(attr, s):
 # --------------------------------------------------------------------------
 
 def alchemy_furnace_numbers(s):
-    condition = 12 * 10 * 2 ** s
+    condition = 6 * 10 * 2 ** s
     products = 20 + 5 * s
     return condition, condition * products, products
 
 
 def forge_furnace_numbers(s):
-    condition = 20 * 10 * 2 ** s
+    condition = 10 * 10 * 2 ** s
     products = 10 + 2 * s
     return condition, condition * products, products
 
@@ -843,8 +852,9 @@ def daoji_row(j):
     }
 
 
-# JinDan: 300 levels of each attribute; level j is expected at main level
-# 31 + 69 j / 300.  One unit of material more every ten levels.
+# JinDan: 300 levels of each attribute; the value of level j is made for
+# main level 31 + 69 j / 300 (three free levels a day from videos bring a
+# player there).  One unit of material more every thirty levels.
 JINDAN_LEVELS = 300
 
 
@@ -863,7 +873,7 @@ def jindan_row(j):
     lv = jindan_main_level(j)
     return {
         "level": j,
-        "upgradeExp": 1 + j // 10,
+        "upgradeExp": 1 + j // 30,
         "expSpeed": max(1, round(0.2 * interp_base(base_exp, lv))),
         "attack": round(0.15 * interp_base(base_attack, lv)),
         "defense": round(0.15 * interp_base(base_defense, lv)),
@@ -873,8 +883,8 @@ def jindan_row(j):
 
 
 # HuaShen: 300 insights, each granting its row once; two a day for energy
-# and three for videos, so insight n is expected at main level 51 + 49 n / 300.
-# The gains add up to about a tenth of the level row.
+# and three for videos, so with videos insight n comes at about main level
+# 51 + 49 n / 300.  The gains add up to about a tenth of the level row.
 HUASHEN_LEVELS = 300
 
 
@@ -1076,8 +1086,9 @@ def build_catalogue():
     for s in range(10):
         for slot in range(1, 7):
             name, icon = EQUIPMENT[s][slot - 1]
+            desc = EQUIPMENT_ORIGINS[s] + "的" + SLOT_NOUNS[slot] + "，" + SLOT_DESC[slot] + "。"
             cards.append(card(eqpmt_card(s, slot), name, 11, 6 * s + slot, s + 1, icon, 1,
-                              max(1, round(value_unit(s) * 3)), SLOT_DESC[slot] + "。"))
+                              max(1, round(value_unit(s) * 3)), desc))
     # Books
     for i, (name, icon, attr, s, desc) in enumerate(BOOKS):
         cards.append(card(book_card(i), "《" + name + "》", 4, i + 1, s + 1, icon, 1,
@@ -1195,11 +1206,13 @@ LIANQI_DRAWS = [0, 2, 3, 3, 4, 4, 5, 5, 6, 6]
 
 
 def gear_stage(level):
-    """Stage of the equipment worn at a level, None for none; a stage's
-    forge is crafted a few levels into the stage."""
-    if level < 4:
+    """Stage of the furnaces a steady player crafts with at a level, None
+    before the first: a stage's blueprints come from its market floor and
+    its first bosses, its materials from its maps, so the new furnaces
+    stand some five levels into the stage."""
+    if level < 6:
         return None
-    return min(9, (level - 4) // 10)
+    return min(9, (level - 6) // 10)
 
 
 def zero_attrs():
@@ -1211,9 +1224,8 @@ def equipment_part(level):
     g = gear_stage(level)
     slots = range(1, 7)
     if g is None:
-        if level < 2:
-            return out
-        g, slots = 0, (1, 2)  # the first bosses drop a sword and clothes
+        # Before the first forge: what the first bosses dropped.
+        g, slots = 0, [BOSS0_SLOTS[m - 1] for m in range(1, 6) if map_level(m) < level]
     for slot in slots:
         for attr, (lo, hi) in equipment_ranges(g, slot).items():
             out[EQ_ATTR_NAME[attr]] += (lo + hi) / 2
@@ -1286,17 +1298,20 @@ def daoji_level_at(level):
 
 
 def jindan_level_at(level):
+    """Without videos the materials carry a steady player to about three
+    quarters of the pace the level values are made for."""
     j = 0
     while j < JINDAN_LEVELS and jindan_main_level(j + 1) <= level:
         j += 1
-    return j
+    return int(j * 0.75)
 
 
 def huashen_count_at(level):
-    n = 0
-    while n < HUASHEN_LEVELS and huashen_main_level(n + 1) <= level:
-        n += 1
-    return n
+    """Two insights a day for energy (videos would add three more)."""
+    if level < realm_level_for(5):
+        return 0
+    days = day_of_level(level) - day_of_level(realm_level_for(5))
+    return min(HUASHEN_LEVELS, int(2 * days))
 
 
 def law_values(level):
@@ -1319,8 +1334,9 @@ def f32(x):
     return struct.unpack("f", struct.pack("f", x))[0]
 
 
-def reference_player(level, naked=False):
-    """Final attributes and experience per tick of the reference player."""
+def reference_player(level, naked=False, gear_only=False):
+    """Final attributes and experience per tick of the reference player;
+    `naked`: the level row alone; `gear_only`: the level row and equipment."""
     parts = []
     lc = level_chances(level)
     row = zero_attrs()
@@ -1330,7 +1346,9 @@ def reference_player(level, naked=False):
         row[k] = v
     parts.append(row)
     lx, ht = [0] * 5, [0] * 8
-    if not naked:
+    if gear_only:
+        parts.append(equipment_part(level))
+    elif not naked:
         parts += [equipment_part(level), book_part(level), pill_part(level), lianqi_part(level)]
         j = daoji_level_at(level)
         if j:
@@ -1579,7 +1597,7 @@ def monster_drops(map_id, idx, boss):
     out.append(drop(c, lo, hi, 10000))
     out.append(drop(beast_id(s, 0), 3, 6, 10000))
     out.append(drop(beast_id(s, 1), 3, 6, 10000))
-    slot = pos % 6 + 1 if s else [1, 2, 6, 3, 4][pos]
+    slot = pos % 6 + 1 if s else BOSS0_SLOTS[pos]
     out.append(drop(eqpmt_card(s, slot), 1, 1, 10000))
     if s == 0:
         specials = {1: [], 2: [], 3: [bp_forge(0)], 4: [bp_alchemy(0)], 5: [book_card(i) for i in stage_books(0)[:1]]}
@@ -1613,7 +1631,7 @@ def map_drops(map_id):
     boost = {"stone": 1.0, "herb": 1.0, "ore": 1.0, "beast": 1.0}
     if theme in boost:
         boost[theme] = 1.6
-    n_lo, n_hi = (1, 4) if s < 5 else (2, 5)
+    n_lo, n_hi = 2, 6
     out = []
     c, lo, hi = stone_drop(6 * value_unit(s))
     out.append(drop(c, lo, hi, round(25 * boost["stone"])))
@@ -2081,24 +2099,34 @@ def report(tables):
         print("  {:<4} card at level {:>3}: day {:5.1f}".format(name, lv, day_of_level(lv)))
     print("  level 100: day {:5.1f}".format(day_of_level(MAX_LEVEL)))
     print()
-    print("Battles at each map's level, {} fights each, full health:".format(SIM_FIGHTS * 2))
-    print("  map  lv  monster win / health left   boss win / left   boss win with level row only")
+    fights = SIM_FIGHTS * 2
+    print("Battles at each map's level, {} fights each, starting at full health.".format(fights))
+    print("Win rate and health left of the reference player against the two monsters and the boss;")
+    print("then the boss against the level row with equipment only, the level row alone, and the")
+    print("reference player three levels too early.")
+    print()
+    print("  map  lv   monster 1   monster 2      boss    | boss: gear only  level only  3 levels early")
     npcs = {n["id"]: n for n in tables["npc_data"]}
-    worst = {"ordinary": 1.0, "boss": 1.0, "naked": 0.0}
+    worst = {"ordinary": 1.0, "boss": 1.0, "naked": 0.0, "gear": 0.0}
     for m in range(1, len(MAPS) + 1):
         lv = map_level(m)
-        ref, naked = reference_player(lv), reference_player(lv, naked=True)
-        rates = [win_rate(ref, npcs[npc_id(m, i)], SIM_FIGHTS * 2, 7 + i) for i in range(3)]
-        naked_boss = win_rate(naked, npcs[npc_id(m, 2)], SIM_FIGHTS * 2, 11)[0]
+        ref = reference_player(lv)
+        boss = npcs[npc_id(m, 2)]
+        rates = [win_rate(ref, npcs[npc_id(m, i)], fights, 7 + i) for i in range(3)]
+        gear = win_rate(reference_player(lv, gear_only=True), boss, fights, 11)[0]
+        naked = win_rate(reference_player(lv, naked=True), boss, fights, 13)[0]
+        early = win_rate(reference_player(max(1, lv - 3)), boss, fights, 17)[0]
         worst["ordinary"] = min(worst["ordinary"], rates[0][0], rates[1][0])
         worst["boss"] = min(worst["boss"], rates[2][0])
         if m > 2:
-            worst["naked"] = max(worst["naked"], naked_boss)
-        print("  {:>3} {:>3}  {:4.0%} {:3.0%} | {:4.0%} {:3.0%}   {:4.0%} {:3.0%}   {:4.0%}".format(
-            m, lv, rates[0][0], rates[0][1], rates[1][0], rates[1][1], rates[2][0], rates[2][1], naked_boss))
+            worst["naked"] = max(worst["naked"], naked)
+            worst["gear"] = max(worst["gear"], gear)
+        print("  {:>3} {:>3}  {:4.0%} {:3.0%}   {:4.0%} {:3.0%}   {:4.0%} {:3.0%}  |      {:4.0%}        {:4.0%}        {:4.0%}".format(
+            m, lv, rates[0][0], rates[0][1], rates[1][0], rates[1][1], rates[2][0], rates[2][1], gear, naked, early))
     print()
-    print("Worst ordinary win {:.1%}, worst boss win {:.1%}, best boss win with the level row only"
-          " (maps 3-45) {:.1%}".format(worst["ordinary"], worst["boss"], worst["naked"]))
+    print("Worst win against an ordinary monster {:.1%}, against a boss {:.1%}.".format(worst["ordinary"], worst["boss"]))
+    print("Best boss win from map 3 on with the level row and equipment only {:.1%}, with the level row"
+          " alone {:.1%}.".format(worst["gear"], worst["naked"]))
 
 
 def main(argv):

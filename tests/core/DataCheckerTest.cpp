@@ -165,7 +165,7 @@ const Break kBreaks[] = {
     {"LianQi weight on a later row", "extralevel_lianqi", "2", 3, "499", nullptr, nullptr, -1, "不会生效"},
     // Divisors, periods and capacities.
     {"furnace that needs nothing", "medicine_furnace", "1", 3, "0", nullptr, nullptr, -1, "必须大于 0"},
-    {"furnace smaller than one product", "eqpmt_furnace", "1", 4, "100", nullptr, nullptr, -1, "永远产不出东西"},
+    {"furnace smaller than one product", "eqpmt_furnace", "1", 4, "1", nullptr, nullptr, -1, "永远产不出东西"},
     {"herb without furnace value", "common_card", "110", 11, "", nullptr, nullptr, -1, "必须大于 0"},
     {"herb too big for every furnace", "common_card", "111", 11, "99999999", nullptr, nullptr, -1, "一个也投不进去"},
     {"book with no learning time", "book_item", "1", 5, "0", nullptr, nullptr, -1, "必须大于 0"},
