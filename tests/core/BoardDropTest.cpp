@@ -69,7 +69,7 @@ TEST_F(BoardDropTest, SwapExchangesExactlyTwoEntries) {
         const int from = i == 5 ? 9 : (i == 9 ? 5 : i);
         EXPECT_EQ(slot(i), before[static_cast<std::size_t>(from)]) << i;
     }
-    for (const auto [a, b] : {std::pair{5, 5}, std::pair{-1, 5}, std::pair{5, 72}}) {
+    for (const auto& [a, b] : {std::pair{5, 5}, std::pair{-1, 5}, std::pair{5, 72}}) {
         const auto now = cards();
         EXPECT_FALSE(run().cpSwapPositions(a, b));
         EXPECT_EQ(cards(), now);
