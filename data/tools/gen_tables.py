@@ -1798,19 +1798,29 @@ def build_shops():
     gid = 0
     for s in range(10):
         v = value_unit(s)
+        # A floor first shows its first twelve goods, so the ones a player
+        # comes for stand first: blueprints, workshops, books, the main herb
+        # and ore, pills, beast parts; then the rest.
         items = []  # (ccId, number, price, repurchase, purchaseNum)
         items.append((bp_alchemy(s), 1, nice(300 * v, 2), 1, 0))
         items.append((bp_forge(s), 1, nice(300 * v, 2), 1, 0))
-        for k in range(3):
-            items.append((herb_id(s, k), 1, nice(2.5 * v, 2), 1, 20))
-        for k in range(3):
-            items.append((ore_id(s, k), 1, nice(2.5 * v, 2), 1, 20))
+        if s == 0:
+            items.append((WORKSHOP_CARDS[1], 1, 3000, 0, 0))
+        if s == 1:
+            items.append((WORKSHOP_CARDS[2], 1, 8000, 0, 0))
+            items.append((WORKSHOP_CARDS[3], 1, 8000, 0, 0))
         for i in stage_books(s):
             items.append((book_card(i), 1, nice(200 * v, 2), 0, 0))
+        items.append((herb_id(s, 0), 1, nice(2.5 * v, 2), 1, 20))
+        items.append((ore_id(s, 0), 1, nice(2.5 * v, 2), 1, 20))
         items.append((pill_card(s, 1), 5, nice(5 * 2 * v * 2, 2), 1, 0))
         items.append((pill_card(s, 0), 1, nice(8 * v, 2), 1, 10))
         for k in range(2):
             items.append((beast_id(s, k), 1, nice(3 * v, 2), 1, 10))
+        for k in (1, 2):
+            items.append((herb_id(s, k), 1, nice(2.5 * v, 2), 1, 20))
+        for k in (1, 2):
+            items.append((ore_id(s, k), 1, nice(2.5 * v, 2), 1, 20))
         dj = daoji_material_for(s)
         if dj:
             items.append((dj, 1, nice(4 * v, 2), 1, 10))
@@ -1821,11 +1831,8 @@ def build_shops():
             if p[5] == s:
                 items.append((med_card(chance_pill_med_id(i)), 1, nice(60 * v, 2), 1, 0))
         if s == 0:
-            items.append((WORKSHOP_CARDS[1], 1, 3000, 0, 0))
             items.append((40, 1, 200, 1, 10))
         if s == 1:
-            items.append((WORKSHOP_CARDS[2], 1, 8000, 0, 0))
-            items.append((WORKSHOP_CARDS[3], 1, 8000, 0, 0))
             items.append((41, 1, 300, 1, 10))
             items.append((42, 1, 300, 1, 10))
         if s >= 4:

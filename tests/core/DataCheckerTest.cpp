@@ -32,11 +32,18 @@ public:
         }
     }
 
-    // 1-based line whose first cell is `key` (data lines only).
+    // 1-based line of the first data row whose first cell is `key`, or,
+    // for a key "C=V", whose cell C is V (shop goods by the card they sell).
     int lineOf(const std::string& table, const std::string& key) const {
+        int column = 1;
+        std::string value = key;
+        if (const auto eq = key.find('='); eq != std::string::npos) {
+            column = std::stoi(key.substr(0, eq));
+            value = key.substr(eq + 1);
+        }
         const auto& lines = tables_.at(table);
         for (std::size_t i = 3; i < lines.size(); ++i)
-            if (lines[i].substr(0, lines[i].find(',')) == key) return static_cast<int>(i) + 1;
+            if (cell(table, static_cast<int>(i) + 1, column) == value) return static_cast<int>(i) + 1;
         ADD_FAILURE() << table << " has no row " << key;
         return 0;
     }
@@ -126,8 +133,9 @@ struct Break {
 };
 
 // Keys refer to the shipped rows: card 3 is the currency card, 110 the first
-// herb, 200 the first alchemy-furnace blueprint, 250 the first pill, 380 the
-// first book; maps are 1 .. 45 and monster 19 is the first boss.
+// herb, 200 the first alchemy-furnace blueprint, 250 the first pill, 251 the
+// first healing pill, 380 the first book; maps are 1 .. 45 and monster 19 is
+// the first boss. Shop goods are found by the card they sell ("4=380").
 const Break kBreaks[] = {
     // Cells and lines the reader refuses.
     {"integer cell that does not parse", "common_card", "3", 8, "一", nullptr, nullptr, -1, "不是整数"},
@@ -177,13 +185,13 @@ const Break kBreaks[] = {
     {"monster no map uses", "explore_card", "1", 5, "11;", "npc_data", "12", 1, "没有出现在任何地图上"},
     // Cards with a slot of their own, and the stacking path.
     {"blueprint dropped three at a time", "npc_data", "39", 13, "210_1-4_10000;", nullptr, nullptr, -1, "数量最多只能是 1"},
-    {"book sold in fives", "shop_item", "9", 5, "5", nullptr, nullptr, -1, "数量最多只能是 1"},
-    {"bulk purchase of a furnace blueprint", "shop_item", "1", 8, "10", nullptr, nullptr, -1, "数量最多只能是 1"},
-    {"bulk purchase of multi-unit goods", "shop_item", "12", 8, "10", nullptr, nullptr, -1, "number 应为 1"},
+    {"book sold in fives", "shop_item", "4=380", 5, "5", nullptr, nullptr, -1, "数量最多只能是 1"},
+    {"bulk purchase of a furnace blueprint", "shop_item", "4=200", 8, "10", nullptr, nullptr, -1, "数量最多只能是 1"},
+    {"bulk purchase of multi-unit goods", "shop_item", "4=251", 8, "10", nullptr, nullptr, -1, "number 应为 1"},
     {"two books on a sign-in day", "reward_sign", "7", 4, "2", nullptr, nullptr, -1, "数量最多只能是 1"},
     {"equipment in a map's tap drops", "explore_card", "1", 7, "320_1-2_25;", nullptr, nullptr, -1, "按材料堆叠"},
     {"pill in a gift code", "reward_giftcode", "4", 3, "250", nullptr, nullptr, -1, "按材料堆叠"},
-    {"map sold in a shop", "shop_item", "1", 4, "502", nullptr, nullptr, -1, "这里只能是"},
+    {"map sold in a shop", "shop_item", "4=200", 4, "502", nullptr, nullptr, -1, "这里只能是"},
     // Gift codes.
     {"gift code in lower case", "reward_giftcode", "1", 2, "lingka666", nullptr, nullptr, -1, "小写字母"},
     {"gift code date that does not read", "reward_giftcode", "3", 9, "2030-02-30", nullptr, nullptr, -1, "YYYY-MM-DD"},
@@ -226,7 +234,7 @@ TEST(DataChecker, ReportsEveryProblemNotJustTheFirst) {
     Fixture fixture;
     const int herb = fixture.lineOf("common_card", "110");
     const int level = fixture.lineOf("player_level_data", "30");
-    const int goods = fixture.lineOf("shop_item", "9");
+    const int goods = fixture.lineOf("shop_item", "4=380");
     fixture.setCell("common_card", herb, 8, "x");
     fixture.setCell("player_level_data", level, 16, "0");
     fixture.setCell("shop_item", goods, 5, "3");
