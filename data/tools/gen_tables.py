@@ -263,8 +263,8 @@ EQUIPMENT = [
      ("造化镯", "bracelet_creation"), ("天道戒", "ring_heaven_dao"), ("破虚靴", "boots_void_breaker")],
 ]
 # Where each stage's equipment comes from, for the descriptions.
-EQUIPMENT_ORIGINS = ["村中铁匠铺打造", "青云宗外门弟子惯用", "以玄铁千锤百炼而成", "以地底赤炎淬炼",
-                     "自古剑冢中得来", "以天外陨铁铸就", "在太虚之中凝练而成", "上古神将遗留",
+EQUIPMENT_ORIGINS = ["村中铁匠铺打造", "青云宗外门弟子惯用", "道基修士行走四方常备", "金丹修士以真火炼制",
+                     "出自上古遗迹", "化神修士以神识温养而成", "在太虚之中凝练而成", "得自上古神战遗迹",
                      "天庭工部所造", "鸿蒙紫气孕育而成"]
 SLOT_NOUNS = {1: "兵刃", 2: "护身衣甲", 3: "项饰", 4: "腕饰", 5: "指环", 6: "靴履"}
 SLOT_DESC = {
