@@ -143,6 +143,22 @@ bool isIconName(std::string_view s) {
     return true;
 }
 
+// What is wrong with the colour markup of a revealed text, or "" when
+// nothing: every "<" must close with ">", and every <color=...> with </color>.
+std::string markupProblem(std::string_view text) {
+    int open = 0;
+    std::size_t at = 0;
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        const auto end = text.find('>', at);
+        if (end == std::string_view::npos) return "里的 \"<\" 没有对应的 \">\"：之后的文字都会被当成标签";
+        const auto tag = text.substr(at + 1, end - at - 1);
+        if (tag.rfind("color=", 0) == 0) ++open;
+        else if (tag == "/color" && --open < 0) return "里的 </color> 多于 <color=...>";
+        at = end + 1;
+    }
+    return open == 0 ? "" : "里的 <color=...> 没有全部用 </color> 关上";
+}
+
 class Checker {
 public:
     explicit Checker(TextResources& texts) : texts_(texts) {}
@@ -967,6 +983,7 @@ private:
                         "档位权重以该档第一行（第 " + std::to_string(it->second.second) + " 行）为准，这里的 " +
                             std::to_string(r.weight) + " 不会生效");
             nonEmpty(T, line, 15, r.desc, "结果文字");
+            if (const std::string why = markupProblem(r.desc); !why.empty()) problem(T, line, 15, "结果文字" + why);
             const auto listed = typeList(T, line, 4, r.attrEffect, 1, 10, "获得类型");
             const std::array<int, 10> gains{r.exp,      r.attack, r.defense,    r.health,    r.dodge,
                                             r.accurate, r.crit,   r.critDamage, r.doubleHit, r.reflect};

@@ -11,7 +11,8 @@
 //     can handle; every card's subId resolves in its detail table;
 //   - list cells follow their sub-format (each element ended by ";", fields
 //     joined by "_", count ranges min "-" max with 1 <= min <= max), lottery
-//     weights are >= 0 with a positive sum, chances lie in their range;
+//     weights are >= 0 with a positive sum, chances lie in their range, and
+//     the colour markup of revealed texts is closed;
 //   - divisors and periods are positive and capacities hold what one product
 //     or one unit of material needs;
 //   - every map is reachable through the chain of bosses, and every card can

@@ -171,6 +171,9 @@ const Break kBreaks[] = {
     {"battle chance above 1000", "explore_card", "5", 4, "1200", nullptr, nullptr, -1, "超出范围 0 到 1000"},
     {"monster dodge above 1000", "npc_data", "21", 7, "1500", nullptr, nullptr, -1, "超出范围 0 到 1000"},
     {"LianQi weight on a later row", "extralevel_lianqi", "2", 3, "499", nullptr, nullptr, -1, "不会生效"},
+    {"LianQi text with an unclosed colour", "extralevel_lianqi", "2", 15, "攻击提升<color=yellow>1点。", nullptr, nullptr, -1,
+     "没有全部用 </color> 关上"},
+    {"LianQi text with a lone <", "extralevel_lianqi", "3", 15, "防御提升<1点。", nullptr, nullptr, -1, "没有对应的"},
     // Divisors, periods and capacities.
     {"furnace that needs nothing", "medicine_furnace", "1", 3, "0", nullptr, nullptr, -1, "必须大于 0"},
     {"furnace smaller than one product", "eqpmt_furnace", "1", 4, "1", nullptr, nullptr, -1, "永远产不出东西"},
