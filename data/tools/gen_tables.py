@@ -698,10 +698,10 @@ def material_price(s):
 # --------------------------------------------------------------------------
 
 # slot -> list of (attribute type, share of base or absolute chance)
-def equipment_spec(s, slot):
+def equipment_properties(s, slot):
     r = ref_level(s)
     atk, dfn, hp = base_attack(r), base_defense(r), base_health(r)
-    spec = {
+    props = {
         1: [(2, 0.45 * atk), (7, 8 + 4 * s), (8, 30 + 20 * s)],
         2: [(3, 0.50 * dfn), (4, 0.25 * hp)],
         3: [(4, 0.25 * hp), (6, 10 + 5 * s)],
@@ -711,20 +711,20 @@ def equipment_spec(s, slot):
     }[slot]
     # Pieces of the higher stages carry one more property.
     if s >= 3 and slot == 2:
-        spec.append((10, 4 + 2 * s))
+        props.append((10, 4 + 2 * s))
     if s >= 5 and slot == 1:
-        spec.append((9, 4 + 2 * s))
+        props.append((9, 4 + 2 * s))
     if s >= 6 and slot == 6:
-        spec.append((6, 6 + 3 * s))
+        props.append((6, 6 + 3 * s))
     if s >= 4 and slot == 3:
-        spec.append((5, 5 + 2 * s))
-    return spec
+        props.append((5, 5 + 2 * s))
+    return props
 
 
 def equipment_ranges(s, slot):
     """{attribute type: (min, max)} of one piece."""
     out = {}
-    for attr, v in equipment_spec(s, slot):
+    for attr, v in equipment_properties(s, slot):
         if attr <= 4:
             lo, hi = max(1, int(v * 0.85)), max(1, int(math.ceil(v * 1.15)))
         else:
@@ -1530,10 +1530,10 @@ def monster_stats(map_id, archetype, boss, power=1.0):
     return st
 
 
-def tuned_monster(map_id, spec, boss, seed):
+def tuned_monster(map_id, monster, boss, seed):
     """The monster's attributes, weakened in 4 % steps until the reference
     player wins often enough."""
-    _, _, archetype = spec
+    _, _, archetype = monster
     target = BOSS_WIN if boss else ORDINARY_WIN
     ref = reference_player(map_level(map_id))
     power = 1.0
@@ -1600,8 +1600,8 @@ def monster_drops(map_id, idx, boss):
     slot = pos % 6 + 1 if s else BOSS0_SLOTS[pos]
     out.append(drop(eqpmt_card(s, slot), 1, 1, 10000))
     if s == 0:
-        specials = {1: [], 2: [], 3: [bp_forge(0)], 4: [bp_alchemy(0)], 5: [book_card(i) for i in stage_books(0)[:1]]}
-        for cid in specials[map_id]:
+        boss_extras = {1: [], 2: [], 3: [bp_forge(0)], 4: [bp_alchemy(0)], 5: [book_card(i) for i in stage_books(0)[:1]]}
+        for cid in boss_extras[map_id]:
             out.append(drop(cid, 1, 1, 10000))
     else:
         books = stage_books(s)
@@ -1661,11 +1661,11 @@ def battle_chance(map_id):
 def build_monsters_and_maps():
     npcs, maps = [], []
     for m, row in enumerate(MAPS, start=1):
-        specs = row[5] + [row[6]]
-        for idx, spec in enumerate(specs):
+        entries = row[5] + [row[6]]
+        for idx, monster in enumerate(entries):
             boss = idx == 2
-            st = tuned_monster(m, spec, boss, seed=npc_id(m, idx))
-            npcs.append(dict({"id": npc_id(m, idx), "name": spec[0], "icon": spec[1],
+            st = tuned_monster(m, monster, boss, seed=npc_id(m, idx))
+            npcs.append(dict({"id": npc_id(m, idx), "name": monster[0], "icon": monster[1],
                               "dropItems": monster_drops(m, idx, boss)}, **st))
         maps.append({"id": m, "name": row[0], "progressValue": progress_value(m), "battleChance": battle_chance(m),
                      "monsterIDs": "{};{};".format(npc_id(m, 0), npc_id(m, 1)), "bossID": npc_id(m, 2),
