@@ -1,0 +1,48 @@
+#include "ui/BreathingEffect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace lingka::ui {
+
+using namespace engine;
+
+BreathingEffect::BreathingEffect(Scheduler& scheduler, Node& target, Color pink)
+    : pinkColor(pink), scheduler_(scheduler), target_(target.ref()) {}
+
+BreathingEffect::~BreathingEffect() { StopBreathing(); }
+
+Color BreathingEffect::colorAt(Color pink, double t) {
+    const double phase = std::fmod(std::max(t, 0.0), pulseSeconds) / pulseSeconds;
+    const float s = std::clamp(static_cast<float>(std::sin(std::numbers::pi * phase)), 0.0f, 1.0f);
+    auto mix = [s](std::uint8_t to) { return static_cast<std::uint8_t>(std::lround(255 + (to - 255) * s)); };
+    return {mix(pink.r), mix(pink.g), mix(pink.b), mix(pink.a)};
+}
+
+void BreathingEffect::StartBreathing() {
+    running_.cancel();
+    running_ = scheduler_.start(breathe());
+}
+
+void BreathingEffect::StopBreathing() {
+    running_.cancel();
+    whiten();
+}
+
+void BreathingEffect::whiten() {
+    if (Node* n = target_.get()) n->setColor(kWhite);
+}
+
+Routine BreathingEffect::breathe() {
+    double t = 0;
+    while (t < totalSeconds) {
+        Node* n = target_.get();
+        if (!n || !n->shownInTree()) break;
+        n->setColor(colorAt(pinkColor, t));
+        t += co_await nextFrame(TimeKind::Game);
+    }
+    whiten();
+}
+
+}  // namespace lingka::ui

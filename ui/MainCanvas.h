@@ -1,0 +1,172 @@
+// The main game screen: the HUD (level, cultivation, energy, spirit stones,
+// game clock), the board area that hosts the card pool, and every timer of
+// the running game: the autosave, the energy countdown, automatic
+// cultivation, one book-learning routine per book slot, the HUD clock with
+// the bonus expiry and the daily-refresh check. It listens to the hub's
+// events while shown and turns them into screen changes: the popup host,
+// the warning pool, the settings, the player screen and the battle view
+// are its companions, each a screen of its own layer.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/RunData.h"
+#include "engine/Routines.h"
+#include "engine/Screen.h"
+
+namespace lingka::engine {
+class App;
+class Image;
+class Text;
+}  // namespace lingka::engine
+
+namespace lingka::ui {
+
+class BattleView;
+class PFSEnergyTipPopup;
+class PFSSettingsPopup;
+class PFSWarningPool;
+class PlayerContainer;
+class PopupContainer;
+
+class MainCanvas final : public engine::Screen {
+public:
+    explicit MainCanvas(engine::App& app);
+    ~MainCanvas() override;
+
+    // The player screen and the battle view come from their subsystems; until
+    // one is registered the main screen uses a plain template of its own.
+    using PlayerScreenFactory = std::function<std::unique_ptr<PlayerContainer>(engine::App&)>;
+    using BattleViewFactory = std::function<std::unique_ptr<BattleView>(engine::App&)>;
+    static void registerPlayerScreen(PlayerScreenFactory factory);
+    static void registerBattleView(BattleViewFactory factory);
+
+    // The area of the main screen where the card pool lives.
+    engine::Node& boardArea() { return *boardArea_; }
+    PopupContainer& popups() { return *popups_; }
+    PFSWarningPool& warnings() { return *warnings_; }
+    PFSSettingsPopup& settings() { return *settings_; }
+
+    void onShow() override;
+    void onHide() override;
+    bool onBack() override;
+    void onPause() override;
+    void update(double gameDelta, double realDelta) override;
+    std::optional<nlohmann::ordered_json> record() const override;
+
+    // ---- HUD ----
+    void updateHUDLevel();
+    void updateHUDLevelExp();
+    void updateHUDEnergy();
+    void updateHUDCurrency();
+    void updateHUDGameTime();
+    // The energy countdown text: "本次还需{t}恢复".
+    void updateDisplay(int remainingSeconds);
+    static std::string energyCountdownText(int remainingSeconds);
+
+    // ---- Routines ----
+    // On: automatic cultivation on and its routine started (once); off: stopped.
+    void toggleAutoExp(bool on);
+    bool autoExpRunning() const { return playerAutoExp_.active(); }
+    // On: the learning routine of book slot pIdx started (once); off: stopped.
+    void toggleBookLearning(int pIdx, bool on);
+    bool bookRoutineRunning(int pIdx) const;
+    bool mainGameStarted() const { return started_; }
+    int energyRemaining() const { return energyRemaining_; }  // seconds until the next point
+
+    // ---- Buttons ----
+    void zExitGame();
+    void zContinueGame();
+    void zEnergyTipsBtn();
+    void zCloseEnergyTips();
+    void zClosePlayerContainer();
+    void zCloseOfflinePopup();
+    void zShowSettings();
+    void zCloseSettings();
+
+    // ---- Event handlers ----
+    void OnStartMainGame();
+    void OnUpdateHUDEnergy();
+    void OnUpdateHUDExp();
+    void OnUpdateHUDCurrency();
+    void OnShowWarningPopup(const std::string& wMsg, bool isWarning);
+    void OnShowBugWarningPopup();
+    void OnPlayerLevelUpgrade();
+    void OnPlayerAutoExp(bool isAuto);
+    void OnPressedMenu(int menuId);
+    void OnShowPlayerContainer(bool isShow);
+    void OnShowCommonCardPopup(int ccpIdx, int ccId, int cpIdx, int uiId);
+    void OnCloseCommonCardPopup();
+    void OnBlueprintComplete(int ccId, int pId, int cpIdx);
+    void OnShowAttrsTipPopup(const std::string& aType);
+    void OnToggleAutoLearnBook(int pIdx, bool isOn);
+    void OnExploreCardBattle(int ecId, const NPCData& cntNPC, bool isBoss);
+    void OnBattleOver(int ecId, bool isPlayerWin);
+    void OnUseMaterialByType(int aIdx);
+    void OnUseMedicineByType(int aIdx);
+
+    static constexpr std::size_t handlerCount = 19;
+    // Seconds between looks at an empty book slot: no frame is spent on it.
+    static constexpr double emptyBookSlotPoll = 1.0;
+
+private:
+    void buildHud();
+    void subscribeHandlers();
+    void unsubscribeHandlers();
+    void offlineRewards();
+    void checkEnergyStat();
+    void runDailyCheck();
+    void updatePlayerExp();
+    void addBoardView();
+    void showOfflinePopup(const std::string& text);
+    void showExitPopup();
+
+    engine::Routine SaveRoutine();
+    engine::Routine energyRoutine();
+    engine::Routine playerAutoExpC();
+    engine::Routine AutoLearnBook(int pIdx);
+
+    engine::App& app_;
+    bool clockValid_ = false;
+    bool started_ = false;
+    bool firstFrameDone_ = false;
+
+    // Companions (screens of their own layers, owned by the UI once shown).
+    PopupContainer* popups_ = nullptr;
+    PFSWarningPool* warnings_ = nullptr;
+    PFSSettingsPopup* settings_ = nullptr;
+    PlayerContainer* player_ = nullptr;
+    BattleView* battle_ = nullptr;
+    engine::NodeRef energyTip_;
+    engine::NodeRef exitPopup_;
+    engine::NodeRef offlinePopup_;
+
+    // HUD.
+    engine::Node* boardArea_ = nullptr;
+    engine::Text* txtLevel_ = nullptr;
+    engine::Text* txtExp_ = nullptr;
+    engine::Text* txtEnergy_ = nullptr;
+    engine::Text* txtCurrency_ = nullptr;
+    engine::Text* txtGameTime_ = nullptr;
+    engine::Image* expFill_ = nullptr;
+    engine::Image* energyFill_ = nullptr;
+
+    // Timers.
+    std::array<engine::RoutineHandle, RunData::bookTotalNum> autoLearnBookCList;
+    engine::RoutineHandle playerAutoExp_;
+    engine::RoutineHandle saveRoutine_;
+    engine::RoutineHandle energyRoutine_;
+    double nextUpdateTime = 0;        // real seconds since start: the next HUD clock refresh
+    double checkDailyADInterval = 0;  // game seconds since the last daily-refresh check
+    int energyRemaining_ = static_cast<int>(RunData::energyInterval);
+
+    std::vector<Subscription> handlers_;
+};
+
+}  // namespace lingka::ui

@@ -1,0 +1,104 @@
+// The popup host: the one place where the popups of menu cards (map
+// collection, storage ring, market, rewarded-video shop) and of cards open,
+// one at a time, over a dim backdrop with the host's close button. Each
+// opening makes a fresh popup from its factory; closing removes it.
+//
+// Popups are registered by the subsystem that builds them, before or after
+// the host exists (registering again replaces):
+//
+//     PopupContainer::registerCardPopup(10, [](engine::App& app, const CardPopupRequest& r) {
+//         return std::make_unique<PFSPopupMedicine>(app, r.ccId, r.cpIdx, r.uiId);
+//     });
+//     PopupContainer::registerMenuPopup(2, [](engine::App& app) { return std::make_unique<PFSPopupShop>(app); });
+//
+// A card popup is chosen by the card type of its ccId (1 to 15); card popup
+// index 6 is the developer panel. Until a popup is registered, the host
+// shows its template (the frame with the proper title and the close button)
+// and logs a line, so a tap always answers. A popup that closes itself
+// raises closeCommonCardPopup; the main screen then hides the host, which
+// removes it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/EventManager.h"
+#include "engine/Screen.h"
+
+namespace lingka::engine {
+class App;
+class Button;
+}  // namespace lingka::engine
+
+namespace lingka::ui {
+
+// What a card view asked for with showCommonCardPopup.
+struct CardPopupRequest {
+    int ccpIdx = 0;  // the card view's popup index
+    int ccId = 0;    // catalogue id
+    int cpIdx = 0;   // board slot
+    int uiId = 0;    // unique id, or the realm number of a realm card
+};
+
+using MenuPopupFactory = std::function<std::unique_ptr<engine::Node>(engine::App&)>;
+using CardPopupFactory = std::function<std::unique_ptr<engine::Node>(engine::App&, const CardPopupRequest&)>;
+using AttrsTipFactory = std::function<std::unique_ptr<engine::Node>(engine::App&, const std::string& aType)>;
+
+class PopupContainer final : public engine::Screen {
+public:
+    static constexpr int menuPopupCount = 4;
+    static constexpr int debugPopupIdx = 6;
+
+    explicit PopupContainer(engine::App& app);
+    ~PopupContainer() override;
+
+    // ---- Registry ----
+    static void registerMenuPopup(int index, MenuPopupFactory factory);
+    static void registerCardPopup(int cardType, CardPopupFactory factory);
+    static void registerDebugPopup(CardPopupFactory factory);
+    static void registerAttrsTipPopup(AttrsTipFactory factory);
+    // Back to the templates (tests).
+    static void clearRegistry();
+    // Menu value (70000 to 70004) to menu popup index: 70000 → 0, 70001 → 1,
+    // 70002 → 2, 70004 → 3, anything else → 0.
+    static int menuPopupIndex(int menuValue);
+    // The title of menu popup 0 to 3 ("坤舆万图集", "储物戒指", "坊市", "天道商店").
+    static std::string menuPopupTitle(int index);
+
+    // ---- Showing ----
+    void showMenuPopup(int index);
+    void showCommonCardPopup(int ccpIdx, int ccId, int cpIdx, int uiId);
+    void showAttrsTipPopup(const std::string& aType);
+    // Shows or hides the host; the popup object is not touched.
+    void togglePopup(bool show);
+    // Handler of toggleCloseBtn.
+    void OnToggleCloseBtn(bool active);
+    // The close button: the popup goes, the host hides.
+    void zCloseBtn();
+
+    bool showing() const { return visible() && cntPopup_.get() != nullptr; }
+    // The popup shown, or null.
+    engine::Node* cntPopup() const { return cntPopup_.get(); }
+    int cntMenuId = -1;   // menu popup shown, -1 for none
+    int cntCCPIdx = -1;   // card popup index shown, -1 for none
+    engine::Button& closeButton() { return *theCloseBtn_; }
+
+    bool onBack() override;
+    void onShow() override;
+
+private:
+    void present(std::unique_ptr<engine::Node> popup);
+    void removeCurrent();
+    std::unique_ptr<engine::Node> cardPopupTemplate(const CardPopupRequest& r) const;
+
+    engine::App& app_;
+    engine::Node* layer_;           // holds the popup object
+    engine::Button* theCloseBtn_;
+    engine::NodeRef cntPopup_;
+    engine::RoutineHandle popIn_;
+    Subscription closeBtnSub_;
+};
+
+}  // namespace lingka::ui

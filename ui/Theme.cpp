@@ -1,0 +1,52 @@
+#include "ui/Theme.h"
+
+#include <cstdio>
+
+#include "engine/Button.h"
+#include "engine/Text.h"
+
+namespace lingka::ui::theme {
+
+namespace {
+std::string twoDigits(const char* prefix, int n) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s%02d", prefix, n);
+    return buf;
+}
+}  // namespace
+
+std::string cardFrame(int cardType) {
+    if (cardType < 1 || cardType > 15) return img::cardEmpty;
+    return twoDigits("Textures/Cards/card_type_", cardType);
+}
+
+std::string menuCardFace(int menuValue) {
+    if (menuValue < 70000 || menuValue > 70004) return img::cardBack;
+    return "Textures/Cards/menu_" + std::to_string(menuValue);
+}
+
+std::string tierGlow(int tier) { return "Textures/Cards/tier_glow_" + std::to_string(std::clamp(tier, 1, 7)); }
+
+std::string tierBadge(int tier) { return "Textures/Cards/tier_badge_" + std::to_string(std::clamp(tier, 1, 7)); }
+
+std::string itemFrame(int cardType) {
+    if (cardType < 1 || cardType > 15) return img::itemFramePlain;
+    return twoDigits("Textures/Frames/item_frame_", cardType);
+}
+
+void stylePrimary(engine::Button& b) {
+    b.setImages(img::btnPrimary, img::btnPrimaryPressed, img::btnPrimaryDisabled, buttonSlices);
+    b.label().setColor(paper);
+}
+
+void styleSecondary(engine::Button& b) {
+    b.setImages(img::btnSecondary, img::btnSecondaryPressed, img::btnSecondaryDisabled, buttonSlices);
+    b.label().setColor(textTitle);
+}
+
+void styleClose(engine::Button& b) {
+    b.setImages(img::btnClose, img::btnClosePressed);
+    b.label().setText("");
+}
+
+}  // namespace lingka::ui::theme
