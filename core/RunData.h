@@ -411,6 +411,21 @@ public:
     // A new book record of that catalogue card; returns its bookId.
     int addSBookById(int ccId);
 
+    // ---- Book learning, the main loop's part (RunDataBookLearning.cpp) ----
+    //
+    // What one tick of a slot's learning timer uses. The book's own rules
+    // (starting, the catch-up at launch) stay in the technique-books section.
+
+    // The first book record with that catalogue id, or null.
+    StorageBook* getSBookById(int ccId);
+    // cntLevel becomes upgradeLv (isModify) or grows by it; the book's
+    // attribute grows by effect x upgradeLv and the final attributes are
+    // recomputed. False, with nothing changed, for an attribute type outside 1 to 10.
+    bool bookUpgrade(StorageBook& book, const BookItem& row, int upgradeLv, bool isModify);
+    // The book is finished: marked done, removed from the book list, its slot
+    // freed. The record must not be used afterwards.
+    void completeLearnBook(int pIdx, const StorageBook& book);
+
     // ---- Workshops (RunDataManufactory.cpp) ----
 
     void initManufactoryByType(int mType);

@@ -1,15 +1,96 @@
 #include "ui/LingkaGame.h"
 
+#include <limits>
+
+#include "core/EventManager.h"
+#include "core/GameStartup.h"
+#include "core/RunData.h"
+#include "core/Services.h"
 #include "engine/App.h"
-#include "ui/DemoScreen.h"
+#include "ui/AudioManager.h"
+#include "ui/MainCanvas.h"
+#include "ui/PFSStartupFailPopup.h"
 
 namespace lingka::ui {
 
 namespace {
+
+int clampToInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 class LingkaGame final : public engine::GameHooks {
 public:
-    void start(engine::App& app) override { app.ui().push<DemoScreen>(app); }
+    // Until the start-up screen and the intro story exist, every player goes
+    // straight from the load sequence into the main game.
+    void start(engine::App& app) override {
+        audio_ = std::make_unique<AudioManager>(app);
+        const StartupOutcome outcome = runLoadSequence();
+        audio_->initAudioSourceVolumes();
+        if (!outcome.clockValid) {
+            app.ui().push<PFSStartupFailPopup>(app, "时间异常", "检测到设备时间异常，\n请校准系统时间后再进入游戏。");
+            return;
+        }
+        if (!outcome.tablesLoaded) {
+            app.ui().push<PFSStartupFailPopup>(app, "数据损坏", "游戏数据读取失败，\n请重新安装灵卡。");
+            return;
+        }
+        app.ui().push<MainCanvas>(app);
+        inGame_ = true;
+        EventManager::instance().callStartMainGame();
+    }
+
+    std::optional<nlohmann::ordered_json> playerRecord(engine::App&) override {
+        if (!inGame_) return std::nullopt;
+        return toJson(RunData::instance().playerData);
+    }
+
+    void exitGame(engine::App& app) override {
+        // Nothing is written by a game that never got past its checks.
+        if (inGame_ && !saveAtPauseOrExit()) logError("退出时存档失败");
+        app.requestQuit();
+    }
+
+    std::optional<std::string> gm(engine::App& app, const std::string& action, std::optional<long long> amount) override {
+        if (!inGame_) return "the main game has not started";
+        RunData& run = RunData::instance();
+        PlayerGameData& p = run.playerData;
+        auto& events = EventManager::instance();
+        const long long n = amount.value_or(0);
+        if (action == "exp") {
+            p.cntExp = addSaturating(p.cntExp, static_cast<double>(n));
+            events.callUpdateHUDExp();
+        } else if (action == "currency") {
+            run.updateCurrency(clampToInt(n), true);
+            events.callUpdateHUDCurrency();
+        } else if (action == "currency clear") {
+            run.clearCurrency();
+            events.callUpdateHUDCurrency();
+        } else if (action == "energy fill") {
+            p.cntEnergy = std::max(p.cntEnergy, p.maxEnergy);
+            events.callUpdateHUDEnergy();
+        } else if (action == "energy clear") {
+            run.clearEnergy();
+            events.callUpdateHUDEnergy();
+        } else if (action == "daily") {
+            run.refreshDailyRecords();
+            events.callUpdateHUDEnergy();
+        } else if (action == "adcount") {
+            p.adCountTimes = addSaturating(p.adCountTimes, n);
+        } else {
+            return "unknown developer action '" + action + "'";
+        }
+        std::string line = "调试: " + action;
+        if (amount) line += ' ' + std::to_string(n);
+        logInfo(line);
+        return std::nullopt;
+    }
+
+private:
+    std::unique_ptr<AudioManager> audio_;
+    bool inGame_ = false;
 };
+
 }  // namespace
 
 std::unique_ptr<engine::GameHooks> makeGameHooks() { return std::make_unique<LingkaGame>(); }

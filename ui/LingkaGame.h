@@ -1,6 +1,6 @@
-// The game as the engine's loop and driver see it: which screen comes first,
-// where the player record is, the board and the developer panel. Until the
-// game screens exist, the first screen is the engine's demo.
+// The game as the engine's loop and driver see it: the start (the load
+// sequence, then the main screen), the player record, the exit that saves,
+// and the developer panel's actions for the driver's `gm`.
 #pragma once
 
 #include <memory>

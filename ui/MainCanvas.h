@@ -58,6 +58,8 @@ public:
     bool onBack() override;
     void onPause() override;
     void update(double gameDelta, double realDelta) override;
+    // The card pool, once the board is built into this screen; null before.
+    engine::Node* cardsPool() const { return cardsPool_.get(); }
     std::optional<nlohmann::ordered_json> record() const override;
 
     // ---- HUD ----
@@ -131,6 +133,11 @@ private:
     engine::Routine energyRoutine();
     engine::Routine playerAutoExpC();
     engine::Routine AutoLearnBook(int pIdx);
+    // The HUD clock every hudGTInterval of real time, with the bonus expiry;
+    // the daily-refresh check every checkDailyADRefreshInterval of game time.
+    // Routines rather than per-frame counters, so an idle loop sleeps until they are due.
+    engine::Routine hudClockRoutine();
+    engine::Routine dailyCheckRoutine();
 
     engine::App& app_;
     bool clockValid_ = false;
@@ -146,6 +153,7 @@ private:
     engine::NodeRef energyTip_;
     engine::NodeRef exitPopup_;
     engine::NodeRef offlinePopup_;
+    engine::NodeRef cardsPool_;
 
     // HUD.
     engine::Node* boardArea_ = nullptr;
@@ -162,8 +170,8 @@ private:
     engine::RoutineHandle playerAutoExp_;
     engine::RoutineHandle saveRoutine_;
     engine::RoutineHandle energyRoutine_;
-    double nextUpdateTime = 0;        // real seconds since start: the next HUD clock refresh
-    double checkDailyADInterval = 0;  // game seconds since the last daily-refresh check
+    engine::RoutineHandle hudClock_;
+    engine::RoutineHandle dailyCheck_;
     int energyRemaining_ = static_cast<int>(RunData::energyInterval);
 
     std::vector<Subscription> handlers_;

@@ -26,7 +26,9 @@ public:
     // The area inside the border, below the ribbon.
     engine::Node& body() { return *body_; }
 
-    // Pointer presses on the panel stop there; a press on the dim around it does not close.
+    // Where the frame rests on the screen once popped in (it is centred on a full-screen parent).
+    engine::Rect restingRect() const;
+
 private:
     engine::Node* panel_;
     engine::Node* body_;

@@ -1,7 +1,36 @@
 # Runs one script: cmake -DLINGKA=... -DSCRIPT=... -DWORK=... -DEXPECT_RC=N
-# [-DEXPECT_OUTPUT=text] -P RunScript.cmake
+# [-DEXPECT_OUTPUT=text] [-DSAVE=record.json] [-DBEFORE=a.script|b.script] -P RunScript.cmake
+# SAVE becomes the data folder's save file; the BEFORE scripts run first, in
+# the same data folder, and must end with 0.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data ${WORK}/out)
+if(NOT "${SAVE}" STREQUAL "")
+  execute_process(
+    COMMAND ${LINGKA} --encode-save ${SAVE} ${WORK}/data/qmvs.json
+    RESULT_VARIABLE save_rc
+    OUTPUT_VARIABLE save_out
+    ERROR_VARIABLE save_err)
+  if(NOT "${save_rc}" STREQUAL "0")
+    message("${save_out}")
+    message("${save_err}")
+    message(FATAL_ERROR "${SCRIPT}: the save ${SAVE} could not be made (${save_rc})")
+  endif()
+endif()
+if(NOT "${BEFORE}" STREQUAL "")
+  string(REPLACE "|" ";" before_list "${BEFORE}")
+  foreach(step ${before_list})
+    execute_process(
+      COMMAND ${LINGKA} --headless --script ${step} --data-dir ${WORK}/data --out ${WORK}/out
+      RESULT_VARIABLE step_rc
+      OUTPUT_VARIABLE step_out
+      ERROR_VARIABLE step_err)
+    if(NOT "${step_rc}" STREQUAL "0")
+      message("${step_out}")
+      message("${step_err}")
+      message(FATAL_ERROR "${SCRIPT}: the step ${step} ended with ${step_rc}")
+    endif()
+  endforeach()
+endif()
 execute_process(
   COMMAND ${LINGKA} --headless --script ${SCRIPT} --data-dir ${WORK}/data --out ${WORK}/out
   RESULT_VARIABLE rc

@@ -1,0 +1,71 @@
+#include "ui/FramedPopup.h"
+
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "ui/AudioManager.h"
+#include "ui/Theme.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+namespace {
+constexpr float kButtonW = 300;
+constexpr float kButtonH = 112;
+constexpr float kButtonGap = 48;
+}  // namespace
+
+FramedPopup::FramedPopup(std::string n, std::string title, Vec2 size)
+    : Popup(std::move(n), theme::backdrop) {
+    setLayer(theme::layerPopup);
+    frame_ = &add<PopupFrame>(std::move(title), size);
+}
+
+Text& FramedPopup::addMessage(std::string text) {
+    auto& t = frame_->body().add<Text>(std::move(text), theme::fontBody, "message");
+    t.fillParent(20, 20, 20, kButtonH + 40);
+    t.setAlign(HAlign::Center, VAlign::Middle);
+    t.setColor(theme::textBody);
+    return t;
+}
+
+Button& FramedPopup::addButton(std::string label, bool primary, std::function<void()> onClick) {
+    auto& b = frame_->body().add<Button>(std::move(label), theme::fontButton, "button");
+    if (primary) theme::stylePrimary(b);
+    else theme::styleSecondary(b);
+    onClickWithSound(b, std::move(onClick));
+    buttons_.push_back(&b);
+    layoutButtons();
+    return b;
+}
+
+void FramedPopup::layoutButtons() {
+    const auto n = static_cast<float>(buttons_.size());
+    const float total = n * kButtonW + (n - 1) * kButtonGap;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const float x = -total / 2 + static_cast<float>(i) * (kButtonW + kButtonGap);
+        buttons_[i]->setAnchoring({{0.5f, 1}, {0.5f, 1}, {0, 1}, {x, -10}, {kButtonW, kButtonH}});
+    }
+}
+
+Button& FramedPopup::addCloseButton(std::function<void()> onClick) {
+    auto& close = add<Button>("", theme::fontButton, "closeButton");
+    theme::styleClose(close);
+    const Rect r = frame_->restingRect();
+    close.setRect({r.right() - 78, r.y - 30, 96, 96});
+    onClickWithSound(close, std::move(onClick));
+    return close;
+}
+
+void FramedPopup::onShow() {
+    AudioManager::Ins().PlayPopupOpenSound();
+    frame_->setScale(theme::popupInScale);
+    frame_->setOpacity(0);
+    PopupFrame* f = frame_;
+    run(tween(TimeKind::Real, theme::popupInSeconds, Ease::OutBack, [f](float e) {
+        f->setScale(theme::popupInScale + (1 - theme::popupInScale) * e);
+        f->setOpacity(std::clamp(e * 1.6f, 0.0f, 1.0f));
+    }));
+}
+
+}  // namespace lingka::ui

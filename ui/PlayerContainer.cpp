@@ -1,0 +1,76 @@
+#include "ui/PlayerContainer.h"
+
+#include "core/EventManager.h"
+#include "core/RunData.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Panel.h"
+#include "engine/Text.h"
+#include "ui/AttrText.h"
+#include "ui/AudioManager.h"
+#include "ui/PopupFrame.h"
+#include "ui/Theme.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+PlayerContainer::PlayerContainer(std::string n) : Screen(std::move(n)) {
+    setLayer(theme::layerPlayer);
+    auto& dim = add<Panel>(theme::backdrop, "backdrop");
+    dim.fillParent();
+    dim.setSwallowsPointer(true);
+    setVisible(false);
+}
+
+void PlayerContainer::showContainer() {
+    setVisible(true);
+    refreshPlayerUI();
+}
+
+void PlayerContainer::hideContainer() { setVisible(false); }
+
+bool PlayerContainer::onBack() {
+    if (!visible()) return false;
+    hideContainer();
+    return true;
+}
+
+PlayerContainerTemplate::PlayerContainerTemplate(App&) : PlayerContainer("PlayerContainerTemplate") {
+    auto& frame = add<PopupFrame>("修仙人物", Vec2{860, 1180}, 40);
+    name_ = &frame.body().add<Text>("", theme::fontTitle, "playerName");
+    name_->setRect({0, 10, 748, 70});
+    name_->setAlign(HAlign::Center, VAlign::Middle);
+    name_->setColor(theme::textTitle);
+    constexpr float rowH = 72;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const float y = 100 + rowH * static_cast<float>(i);
+        auto& label = frame.body().add<Text>(std::string(RunData::commonAttrs[i]), theme::fontBody, "attrName");
+        label.setRect({60, y, 280, rowH});
+        label.setAlign(HAlign::Left, VAlign::Middle);
+        label.setColor(theme::textTitle);
+        auto& value = frame.body().add<Text>("", theme::fontBody, "attrValue");
+        value.setRect({340, y, 350, rowH});
+        value.setAlign(HAlign::Right, VAlign::Middle);
+        value.setColor(theme::textBody);
+        values_[i] = &value;
+    }
+    auto& close = add<Button>("", theme::fontButton, "zClosePlayerContainer");
+    theme::styleClose(close);
+    const Rect r = frame.restingRect();
+    close.setRect({r.right() - 78, r.y - 30, 96, 96});
+    onClickWithSound(close, [this] { hideContainer(); });
+}
+
+void PlayerContainerTemplate::refreshPlayerUI() {
+    const PlayerGameData& p = RunData::instance().playerData;
+    name_->setText(p.playerName + "  ·  " + p.levelTitle);
+    updatePlayerAttrs();
+}
+
+void PlayerContainerTemplate::updatePlayerAttrs() {
+    const auto texts = finalAttrTexts(RunData::instance().playerData);
+    for (std::size_t i = 0; i < texts.size(); ++i) values_[i]->setText(texts[i]);
+}
+
+}  // namespace lingka::ui

@@ -1,0 +1,228 @@
+#include "ui/PopupContainer.h"
+
+#include <map>
+
+#include "core/RunData.h"
+#include "core/Services.h"
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Panel.h"
+#include "engine/Text.h"
+#include "ui/AudioManager.h"
+#include "ui/PFSPopupAttrsTip.h"
+#include "ui/PopupFrame.h"
+#include "ui/Theme.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+namespace {
+
+struct Registry {
+    std::map<int, MenuPopupFactory> menus;
+    std::map<int, CardPopupFactory> cards;  // by card type
+    CardPopupFactory debug;
+    AttrsTipFactory attrsTip;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// The dim behind a popup: takes every press and wheel, so nothing below reacts.
+class Backdrop final : public Panel {
+public:
+    Backdrop() : Panel(theme::backdrop, "backdrop") { setSwallowsPointer(true); }
+    bool onWheel(Vec2) override { return true; }
+};
+
+// What a popup that is not built yet shows: its frame, its title and a line.
+std::unique_ptr<Node> templatePopup(const std::string& title, const std::string& line) {
+    auto frame = std::make_unique<PopupFrame>(title, Vec2{860, 620});
+    auto& text = frame->body().add<Text>(line, theme::fontBody, "templateText");
+    text.fillParent(20, 40, 20, 40);
+    text.setAlign(HAlign::Center, VAlign::Middle);
+    text.setColor(theme::textBody);
+    return frame;
+}
+
+}  // namespace
+
+void PopupContainer::registerMenuPopup(int index, MenuPopupFactory factory) { registry().menus[index] = std::move(factory); }
+void PopupContainer::registerCardPopup(int cardType, CardPopupFactory factory) {
+    registry().cards[cardType] = std::move(factory);
+}
+void PopupContainer::registerDebugPopup(CardPopupFactory factory) { registry().debug = std::move(factory); }
+void PopupContainer::registerAttrsTipPopup(AttrsTipFactory factory) { registry().attrsTip = std::move(factory); }
+void PopupContainer::clearRegistry() { registry() = Registry{}; }
+
+int PopupContainer::menuPopupIndex(int menuValue) {
+    switch (menuValue) {
+        case 70000: return 0;
+        case 70001: return 1;
+        case 70002: return 2;
+        case 70004: return 3;
+        default: return 0;
+    }
+}
+
+std::string PopupContainer::menuPopupTitle(int index) {
+    // Menu popup i shows the menu card of its value (70003, the character, has none).
+    static constexpr std::array<int, 4> menuSlot{0, 1, 2, 4};
+    if (index < 0 || index >= menuPopupCount) index = 0;
+    return std::string(RunData::menuNames[static_cast<std::size_t>(menuSlot[static_cast<std::size_t>(index)])]);
+}
+
+PopupContainer::PopupContainer(App& app) : Screen("PopupContainer"), app_(app) {
+    setLayer(theme::layerPopupHost);
+    add<Backdrop>();
+    layer_ = &add<Node>("popupLayer");
+    layer_->fillParent();
+    auto& close = add<Button>("", theme::fontButton, "theCloseBtn");
+    theme::styleClose(close);
+    close.setRect({940, 240, 96, 96});
+    onClickWithSound(close, [this] { zCloseBtn(); });
+    theCloseBtn_ = &close;
+    setVisible(false);
+}
+
+PopupContainer::~PopupContainer() = default;
+
+void PopupContainer::onShow() {
+    closeBtnSub_ = EventManager::instance().toggleCloseBtn.subscribe([this](bool on) { OnToggleCloseBtn(on); });
+}
+
+void PopupContainer::showMenuPopup(int index) {
+    if (index < 0 || index >= menuPopupCount) index = 0;
+    removeCurrent();
+    cntMenuId = index;
+    cntCCPIdx = -1;
+    const auto& menus = registry().menus;
+    if (auto it = menus.find(index); it != menus.end() && it->second) {
+        present(it->second(app_));
+        return;
+    }
+    const std::string title = menuPopupTitle(index);
+    logInfo("菜单弹窗尚未接入: " + title);
+    present(templatePopup(title, "「" + title + "」正在筹备中，敬请期待"));
+}
+
+void PopupContainer::showCommonCardPopup(int ccpIdx, int ccId, int cpIdx, int uiId) {
+    removeCurrent();
+    cntMenuId = -1;
+    cntCCPIdx = ccpIdx;
+    const CardPopupRequest request{ccpIdx, ccId, cpIdx, uiId};
+    if (ccpIdx == debugPopupIdx) {
+        if (registry().debug) present(registry().debug(app_, request));
+        else present(templatePopup("调试面板", "调试面板未接入"));
+        return;
+    }
+    const int cardType = RunData::getCardTypeByCCId(ccId);
+    if (cardType == 0) {
+        logInfo("没有该类型的卡");
+        present(templatePopup("灵卡", "这张卡已不在卡池中"));
+        return;
+    }
+    const auto& cards = registry().cards;
+    if (auto it = cards.find(cardType); it != cards.end() && it->second) {
+        present(it->second(app_, request));
+        return;
+    }
+    present(cardPopupTemplate(request));
+}
+
+std::unique_ptr<Node> PopupContainer::cardPopupTemplate(const CardPopupRequest& r) const {
+    const int cardType = RunData::getCardTypeByCCId(r.ccId);
+    std::string name = RunData::getCommonCardNameById(r.ccId);
+    if (name.empty()) name = "灵卡";
+    logInfo("卡牌弹窗尚未接入: 类型" + std::to_string(cardType) + " " + name);
+    auto frame = std::make_unique<PopupFrame>(name, Vec2{860, 620});
+    auto& icon = frame->body().add<Image>(theme::itemFrame(cardType), "itemFrame");
+    icon.setRect({20, 40, 160, 160});
+    auto& text = frame->body().add<Text>("「" + name + "」的详情正在筹备中，敬请期待", theme::fontBody, "templateText");
+    text.setRect({220, 40, 508, 300});
+    text.setColor(theme::textBody);
+    return frame;
+}
+
+void PopupContainer::showAttrsTipPopup(const std::string& aType) {
+    removeCurrent();
+    cntMenuId = -1;
+    cntCCPIdx = -1;
+    if (registry().attrsTip) {
+        present(registry().attrsTip(app_, aType));
+        return;
+    }
+    auto tip = std::make_unique<PFSPopupAttrsTip>();
+    tip->showAttrsByType(aType);
+    present(std::move(tip));
+}
+
+void PopupContainer::present(std::unique_ptr<Node> popup) {
+    if (!popup) {
+        // A factory that made nothing: the host stays closed rather than show an empty dim.
+        logError("弹窗创建失败");
+        togglePopup(false);
+        return;
+    }
+    Node& shown = layer_->addChild(std::move(popup));
+    cntPopup_ = shown.ref();
+    if (auto* frame = dynamic_cast<PopupFrame*>(&shown)) {
+        const Rect r = frame->restingRect();
+        theCloseBtn_->setRect({r.right() - 78, r.y - 30, 96, 96});
+    } else {
+        theCloseBtn_->setRect({940, 240, 96, 96});
+    }
+    theCloseBtn_->setEnabled(true);
+    theCloseBtn_->setVisible(true);
+    togglePopup(true);
+    AudioManager::Ins().PlayPopupOpenSound();
+    // Pops in: a little small and clear, then full size with a slight overshoot.
+    popIn_.cancel();
+    NodeRef target = shown.ref();
+    shown.setScale(theme::popupInScale);
+    shown.setOpacity(0);
+    theCloseBtn_->setOpacity(0);
+    popIn_ = routines().add(scheduler().tween(TimeKind::Real, theme::popupInSeconds, Ease::OutBack, [this, target](float e) {
+        Node* n = target.get();
+        if (!n) return;
+        n->setScale(theme::popupInScale + (1 - theme::popupInScale) * e);
+        const float alpha = std::clamp(e * 1.6f, 0.0f, 1.0f);
+        n->setOpacity(alpha);
+        theCloseBtn_->setOpacity(alpha);
+    }));
+}
+
+void PopupContainer::removeCurrent() {
+    popIn_.cancel();
+    if (Node* n = cntPopup_.get()) n->destroyLater();
+    cntPopup_ = {};
+    theCloseBtn_->setOpacity(1);
+}
+
+void PopupContainer::togglePopup(bool show) { setVisible(show); }
+
+void PopupContainer::OnToggleCloseBtn(bool active) {
+    theCloseBtn_->setEnabled(active);
+    theCloseBtn_->setVisible(active);
+}
+
+void PopupContainer::zCloseBtn() {
+    AudioManager::Ins().PlayPopupCloseSound();
+    removeCurrent();
+    cntMenuId = -1;
+    cntCCPIdx = -1;
+    setVisible(false);
+}
+
+bool PopupContainer::onBack() {
+    if (!visible()) return false;
+    // A popup that switched the close button off (a running draw) keeps the back key too.
+    if (theCloseBtn_->enabled()) zCloseBtn();
+    return true;
+}
+
+}  // namespace lingka::ui
