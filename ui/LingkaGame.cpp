@@ -10,6 +10,7 @@
 #include "ui/AudioManager.h"
 #include "ui/MainCanvas.h"
 #include "ui/PFSStartupFailPopup.h"
+#include "ui/board/CardsPool.h"
 
 namespace lingka::ui {
 
@@ -17,6 +18,13 @@ namespace {
 
 int clampToInt(long long v) {
     return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The board of the main screen, when it is up.
+CardsPool* findBoard(engine::App& app) {
+    for (engine::Screen* screen : app.ui().screens())
+        if (auto* main = dynamic_cast<MainCanvas*>(screen)) return dynamic_cast<CardsPool*>(main->cardsPool());
+    return nullptr;
 }
 
 class LingkaGame final : public engine::GameHooks {
@@ -43,6 +51,14 @@ public:
     std::optional<nlohmann::ordered_json> playerRecord(engine::App&) override {
         if (!inGame_) return std::nullopt;
         return toJson(RunData::instance().playerData);
+    }
+
+    SlotResult revealSlot(engine::App& app, int slot) override {
+        CardsPool* board = findBoard(app);
+        if (!board) return {std::nullopt, "no board on this screen"};
+        if (auto centre = board->revealSlot(slot)) return {centre, {}};
+        return {std::nullopt, "the board has no slot " + std::to_string(slot) + " (slots 0 to " +
+                                  std::to_string(board->slotCount() - 1) + ")"};
     }
 
     void exitGame(engine::App& app) override {

@@ -1,17 +1,638 @@
 #include "ui/board/CardsPool.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/RunData.h"
+#include "core/Services.h"
 #include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/ScrollView.h"
+#include "ui/Theme.h"
+#include "ui/board/PFSFlyCardContainer.h"
+#include "ui/cards/CardLayout.h"
+#include "ui/cards/PFSBluePrint.h"
+#include "ui/cards/PFSBookCard.h"
+#include "ui/cards/PFSCommonMaterial.h"
+#include "ui/cards/PFSCurrencyCard.h"
+#include "ui/cards/PFSEFMaterial.h"
+#include "ui/cards/PFSEmptyCard.h"
+#include "ui/cards/PFSEqpmt.h"
+#include "ui/cards/PFSEqpmtFurnace.h"
+#include "ui/cards/PFSExploreCard.h"
+#include "ui/cards/PFSExtraLevel.h"
+#include "ui/cards/PFSExtraLevelExp.h"
+#include "ui/cards/PFSGiftCard.h"
+#include "ui/cards/PFSInertCard.h"
+#include "ui/cards/PFSManufactory.h"
+#include "ui/cards/PFSMedicine.h"
+#include "ui/cards/PFSMedicineFurnace.h"
+#include "ui/cards/PFSMenuCard.h"
+#include "ui/cards/PFSMFMaterial.h"
 
 namespace lingka::ui {
 
-CardsPool::CardsPool(engine::App& app) : Node("CardsPool"), app_(app) {}
+using engine::Rect;
+using engine::Vec2;
 
-CardsPool::~CardsPool() = default;
+namespace {
 
-void CardsPool::initCardPool() {}
+constexpr float tileSize = 512;
+constexpr double glideSeconds = 0.12;
+// A lifted card near the board's left or right edge scrolls it, faster the closer it is.
+constexpr float edgeZone = 110;
+constexpr float edgeSpeed = 1400;  // layout units per second at the very edge
 
-void CardsPool::scrollToLeftEdge() {}
+// The thin bar under the board that shows, and moves, how far it is scrolled.
+class BoardScrollBar final : public engine::Node {
+public:
+    explicit BoardScrollBar(engine::ScrollView& view) : Node("scrollBar"), view_(view) { setHitTestable(true); }
 
-std::optional<engine::Vec2> CardsPool::revealSlot(int) { return std::nullopt; }
+    void draw(engine::Canvas& canvas, const engine::Frame& frame, float opacity) override {
+        const float range = view_.maxScroll().x;
+        if (range <= 0) return;
+        const Rect track = frame.toWorld(trackRect());
+        // The kit's horizontal bars, their round ends shrunk to the bar's height.
+        const float caps = track.h / 36;
+        canvas.drawImageSliced(theme::img::progressBack, track, theme::barSlices, caps,
+                               engine::kWhite.withAlpha(opacity));
+        const float share = view_.size().x / view_.contentSize().x;
+        const float w = std::max(track.w * share, 60.0f);
+        const float x = track.x + (track.w - w) * (view_.scroll().x / range);
+        canvas.drawImageSliced(theme::img::barExp, {x, track.y, w, track.h}, theme::barSlices, caps,
+                               engine::kWhite.withAlpha(opacity));
+    }
+
+    bool onPointerDown(const engine::PointerEvent& e) override {
+        if (view_.maxScroll().x <= 0) return false;
+        scrollTo(e.pos);
+        return true;
+    }
+    bool onDragBegin(const engine::PointerEvent& e) override {
+        scrollTo(e.pos);
+        return true;
+    }
+    void onDrag(const engine::PointerEvent& e) override { scrollTo(e.pos); }
+    void onDragEnd(const engine::PointerEvent& e) override { scrollTo(e.pos); }
+
+private:
+    Rect trackRect() const {
+        const Vec2 s = size();
+        return {14, (s.y - 12) / 2, std::max(0.0f, s.x - 28), 12};
+    }
+    void scrollTo(Vec2 screen) {
+        const Rect track = trackRect();
+        const float t = std::clamp((toLocal(screen).x - track.x) / std::max(track.w, 1.0f), 0.0f, 1.0f);
+        view_.setScroll({t * view_.maxScroll().x, view_.scroll().y});
+    }
+    engine::ScrollView& view_;
+};
+
+// The gilt edge around the board, over the scrolled cards.
+class BoardFrame final : public engine::Node {
+public:
+    BoardFrame() : Node("frame") {}
+    void draw(engine::Canvas& canvas, const engine::Frame& frame, float opacity) override {
+        const Vec2 s = size();
+        canvas.strokeRect(frame.toWorld(Rect{0, 0, s.x, s.y}), theme::goldDark.withAlpha(opacity), 4 * frame.scale);
+        canvas.strokeRect(frame.toWorld(Rect{5, 5, s.x - 10, s.y - 10}), theme::gold.withAlpha(opacity * 0.7f),
+                          1.5f * frame.scale);
+    }
+};
+
+bool isPlaceholder(const PFSCardObj* view) {
+    const auto* empty = dynamic_cast<const PFSEmptyCard*>(view);
+    return empty && empty->isPlaceholder;
+}
+
+bool contains(const engine::Node* ancestor, const engine::Node* node) {
+    for (const engine::Node* n = node; n; n = n->parent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+CardsPool::CardsPool(engine::App& app) : Node("CardsPool"), app_(app) {
+    fillParent();
+    scroll_ = &add<engine::ScrollView>(true, false, "cardPoolView");
+    grid_ = &scroll_->content().add<engine::Node>("grid");
+    background_ = &grid_->add<engine::Node>("table");
+    wells_ = &grid_->add<engine::Node>("wells");
+    cardsLayer_ = &grid_->add<engine::Node>("cards");
+    add<BoardScrollBar>(*scroll_);
+    add<BoardFrame>().fillParent();
+    tmpCardContainer = &add<engine::Node>("tmpCardContainer");
+    flyCardContainer = &add<PFSFlyCardContainer>(app_);
+    flyCardContainer->fillParent();
+
+    // Spare placeholders, made once the clock check lets cards be dragged.
+    if (dragEnabled())
+        for (int i = 0; i < RunData::tmpCardNum; ++i) {
+            auto& placeholder = tmpCardContainer->add<PFSEmptyCard>(*this, true);
+            placeholder.setVisible(false);
+            tmpCardQueue.push_back(&placeholder);
+        }
+
+    initCardPool();
+    setActive(true);
+}
+
+CardsPool::~CardsPool() {
+    subscriptions_.clear();
+    routines_.cancelAll();
+}
+
+// ---- Layout ----
+
+int CardsPool::columns() const {
+    const int n = std::max(1, static_cast<int>(cpCardList.size()));
+    return std::max(1, (n + RunData::baseCPRows - 1) / RunData::baseCPRows);
+}
+
+Rect CardsPool::cellRect(int slot) const {
+    const int col = slot / RunData::baseCPRows;
+    const int row = slot % RunData::baseCPRows;
+    const Rect& face = cardlayout::face;
+    // The slot well sits 8 units around the card; the view 16.
+    const float faceX = padX + 8 + static_cast<float>(col) * pitchX;
+    const float faceY = padY + 8 + static_cast<float>(row) * pitchY;
+    return {faceX - face.x, faceY - face.y, cardlayout::viewSize.x, cardlayout::viewSize.y};
+}
+
+void CardsPool::layoutBoard() {
+    Vec2 area = size();
+    // Before the main screen places the board, it is laid out for its usual place.
+    if (area.x <= 0 || area.y <= 0) area = theme::boardRect.size();
+    const int cols = columns();
+    const Vec2 natural{2 * padX + static_cast<float>(cols - 1) * pitchX + 186,
+                       2 * padY + static_cast<float>(RunData::baseCPRows - 1) * pitchY + 236};
+    scale_ = std::clamp((area.y - scrollBarHeight) / natural.y, 0.3f, 1.25f);
+
+    scroll_->setRect({0, 0, area.x, natural.y * scale_});
+    grid_->setRect({0, 0, natural.x, natural.y});
+    grid_->setScale(scale_);
+    scroll_->setContentSize({std::max(natural.x * scale_, area.x), natural.y * scale_});
+    for (engine::Node* layer : {background_, wells_, cardsLayer_}) layer->setRect({0, 0, natural.x, natural.y});
+    if (engine::Node* bar = find("scrollBar")) bar->setRect({0, natural.y * scale_, area.x, scrollBarHeight});
+    tmpCardContainer->setRect({0, 0, area.x / scale_, area.y / scale_});
+    tmpCardContainer->setScale(scale_);
+
+    if (cols != laidOutColumns_) {
+        laidOutColumns_ = cols;
+        buildBackground();
+    }
+    laidOutFor_ = size();
+}
+
+void CardsPool::buildBackground() {
+    background_->removeAllChildren();
+    wells_->removeAllChildren();
+    const Vec2 s = background_->size();
+    // The grain runs up and down: tiles side by side, each stretched to the
+    // board's height, so no seam crosses the rows.
+    for (float x = 0; x < s.x; x += tileSize) {
+        auto& tile = background_->add<engine::Image>(theme::img::boardTile, "tile");
+        tile.setRect({x, 0, tileSize + 2, s.y});
+    }
+    for (int slot = 0; slot < columns() * RunData::baseCPRows; ++slot) {
+        const Rect cell = cellRect(slot);
+        auto& well = wells_->add<engine::Image>(theme::img::slotWell, "well");
+        well.setRect({cell.x + 8, cell.y + 8, 186, 236});
+    }
+}
+
+void CardsPool::draw(engine::Canvas& canvas, const engine::Frame& frame, float opacity) {
+    // The board area's size is known once the main screen has placed the board.
+    if (size() != laidOutFor_) layoutBoard();
+    const Vec2 s = size();
+    canvas.fillRect(frame.toWorld(Rect{0, 0, s.x, s.y}), theme::woodDark.withAlpha(opacity));
+}
+
+Rect CardsPool::viewportRect() const { return scroll_->worldRect(); }
+
+// ---- Building ----
+
+void CardsPool::initCardPool() {
+    for (PFSCardObj* view : cpCardList) release(view);
+    cpCardList.clear();
+    RunData& run = RunData::instance();
+    const int n = static_cast<int>(run.cpCards().size());
+    cpCardList.resize(static_cast<std::size_t>(n), nullptr);
+    layoutBoard();
+    for (int i = 0; i < n; ++i) {
+        std::unique_ptr<PFSCardObj> view = makeView(i);
+        PFSCardObj* shown = view.get();
+        cardsLayer_->addChild(std::move(view));
+        cpCardList[static_cast<std::size_t>(i)] = shown;
+        settleView(*shown, false);
+    }
+}
+
+std::unique_ptr<PFSCardObj> CardsPool::makeView(int slot) {
+    const CardEntry entry = RunData::instance().getCPCardEntry(slot);
+    std::unique_ptr<PFSCardObj> view;
+    switch (entry.kind) {
+        case CardEntryKind::empty:
+            view = takeSpare(PFSCardObj::emptyKey);
+            if (!view) view = std::make_unique<PFSEmptyCard>(*this, false);
+            break;
+        case CardEntryKind::menu: {
+            std::unique_ptr<PFSCardObj> spare = takeSpare(PFSCardObj::menuKey);
+            auto menu = spare ? std::unique_ptr<PFSMenuCard>(static_cast<PFSMenuCard*>(spare.release()))
+                              : std::make_unique<PFSMenuCard>(*this);
+            menu->cpIdx = slot;
+            menu->setMenuCardData(entry.menuValue);
+            view = std::move(menu);
+            break;
+        }
+        case CardEntryKind::card: {
+            std::unique_ptr<PFSCommonCard> card = insCommonCardByType(entry.typeValue, entry.ccId);
+            if (!card) break;
+            card->cpIdx = slot;
+            if (!card->isMaterialCard) card->cUID = entry.lastField;
+            card->setUp(entry.lastField);
+            view = std::move(card);
+            break;
+        }
+        case CardEntryKind::inert: break;
+    }
+    if (!view) {
+        std::unique_ptr<PFSCardObj> spare = takeSpare(PFSCardObj::inertKey);
+        auto inert = spare ? std::unique_ptr<PFSInertCard>(static_cast<PFSInertCard*>(spare.release()))
+                           : std::make_unique<PFSInertCard>(*this);
+        inert->setInertData(entry.text);
+        view = std::move(inert);
+    }
+    view->cpIdx = slot;
+    view->name = std::to_string(slot);
+    return view;
+}
+
+std::unique_ptr<PFSCommonCard> CardsPool::insCommonCardByType(int ccType, int ccId) {
+    std::unique_ptr<PFSCommonCard> card;
+    if (std::unique_ptr<PFSCardObj> spare = takeSpare(ccType))
+        card.reset(static_cast<PFSCommonCard*>(spare.release()));
+    else
+        switch (ccType) {
+            case 50000: card = std::make_unique<PFSExploreCard>(*this); break;
+            case 50001: card = std::make_unique<PFSCurrencyCard>(*this); break;
+            case 50002: card = std::make_unique<PFSCommonMaterial>(*this); break;
+            case 50003: card = std::make_unique<PFSBookCard>(*this); break;
+            case 50004: card = std::make_unique<PFSBluePrint>(*this); break;
+            case 50005: card = std::make_unique<PFSMFMaterial>(*this); break;
+            case 50006: card = std::make_unique<PFSEFMaterial>(*this); break;
+            case 50007: card = std::make_unique<PFSMedicineFurnace>(*this); break;
+            case 50008: card = std::make_unique<PFSEqpmtFurnace>(*this); break;
+            case 50009: card = std::make_unique<PFSMedicine>(*this); break;
+            case 50010: card = std::make_unique<PFSEqpmt>(*this); break;
+            case 50011: card = std::make_unique<PFSManufactory>(*this); break;
+            case 50012: card = std::make_unique<PFSExtraLevel>(*this); break;
+            case 50013: card = std::make_unique<PFSExtraLevelExp>(*this); break;
+            case 50014: card = std::make_unique<PFSGiftCard>(*this); break;
+            default: return nullptr;
+        }
+    card->commonCardId = ccId;
+    return card;
+}
+
+std::unique_ptr<PFSCardObj> CardsPool::takeSpare(int key) {
+    auto it = spares_.find(key);
+    if (it == spares_.end()) return nullptr;
+    const std::uint64_t now = app_.scheduler().frame();
+    auto& list = it->second;
+    for (auto s = list.begin(); s != list.end(); ++s)
+        if (s->frame < now) {
+            std::unique_ptr<PFSCardObj> view = std::move(s->view);
+            list.erase(s);
+            view->setVisible(true);
+            return view;
+        }
+    return nullptr;
+}
+
+void CardsPool::release(PFSCardObj* view) {
+    if (!view) return;
+    if (view == lifted_) lifted_ = nullptr;
+    view->recycle();
+    std::unique_ptr<engine::Node> node = view->detach();
+    if (!node) return;
+    auto& list = spares_[view->poolKey()];
+    // Beyond a few spares a view is dropped, a frame later than it was
+    // given back, as its own handler may still be running now.
+    const std::uint64_t now = app_.scheduler().frame();
+    std::erase_if(list, [&](const Spare& s) { return s.frame < now && list.size() > spareViewsPerKind; });
+    list.push_back({now, std::unique_ptr<PFSCardObj>(static_cast<PFSCardObj*>(node.release()))});
+}
+
+void CardsPool::rebuildSlot(int slot) {
+    RunData& run = RunData::instance();
+    if (run.cpCards().size() != cpCardList.size()) {
+        // The board changed size under the views: every view is made again.
+        logWarning("卡池格数已变，重建卡池: " + std::to_string(run.cpCards().size()));
+        initCardPool();
+        return;
+    }
+    if (slot < 0 || slot >= slotCount()) return;
+    auto count = [&] {
+        int views = 0;
+        for (const auto& child : cardsLayer_->children())
+            if (auto* v = dynamic_cast<PFSCardObj*>(child.get()); v && !v->doomed() && !isPlaceholder(v)) ++views;
+        return views + (lifted_ ? 1 : 0);
+    };
+    const bool catalogue = run.getCPCardEntry(slot).isCard();
+    if (catalogue) logInfo("newCardReplaceEmptyCard1:" + std::to_string(count()));
+    release(cpCardList[static_cast<std::size_t>(slot)]);
+    std::unique_ptr<PFSCardObj> view = makeView(slot);
+    PFSCardObj* shown = view.get();
+    cardsLayer_->addChild(std::move(view));
+    cpCardList[static_cast<std::size_t>(slot)] = shown;
+    settleView(*shown, false);
+    if (catalogue) {
+        const int after = count();
+        logInfo("newCardReplaceEmptyCard2:" + std::to_string(after));
+        // One view per slot, always; anything else is a fault of the board.
+        if (after != slotCount()) EventManager::instance().callShowBugWarningPopup();
+    }
+}
+
+PFSCardObj* CardsPool::cardAt(int slot) const {
+    if (slot < 0 || slot >= slotCount()) return nullptr;
+    return cpCardList[static_cast<std::size_t>(slot)];
+}
+
+std::optional<Rect> CardsPool::slotScreenRect(int slot) const {
+    if (slot < 0 || slot >= slotCount()) return std::nullopt;
+    const Rect cell = cellRect(slot);
+    const Rect& face = cardlayout::face;
+    return cardsLayer_->frame().toWorld(Rect{cell.x + face.x, cell.y + face.y, face.w, face.h});
+}
+
+void CardsPool::zCheckContainerCardPool() const {
+    for (int i = 0; i < slotCount(); ++i) {
+        const PFSCardObj* view = cpCardList[static_cast<std::size_t>(i)];
+        std::string line = std::to_string(i);
+        if (const auto* card = dynamic_cast<const PFSCommonCard*>(view))
+            line += "|c-" + std::to_string(card->ccType) + "-" + std::to_string(card->commonCardId) + "-" +
+                    std::to_string(card->cUID);
+        else if (const auto* menu = dynamic_cast<const PFSMenuCard*>(view))
+            line += "|m-" + std::to_string(menu->menuType);
+        else if (view && view->isEmptyCard)
+            line += "|n";
+        else
+            line += "|?";
+        logInfo(line);
+    }
+    logInfo("UI cpCards: " + std::to_string(slotCount()));
+}
+
+// ---- Scrolling ----
+
+void CardsPool::scrollToLeftEdge() {
+    layoutBoard();
+    scroll_->setScroll({0, scroll_->scroll().y});
+}
+
+std::optional<Vec2> CardsPool::revealSlot(int slot) {
+    if (slot < 0 || slot >= slotCount()) return std::nullopt;
+    if (size() != laidOutFor_) layoutBoard();
+    const Rect cell = cellRect(slot);
+    const Rect& face = cardlayout::face;
+    const Rect inContent{(cell.x + face.x) * scale_, (cell.y + face.y) * scale_, face.w * scale_, face.h * scale_};
+    scroll_->stopFling();
+    scroll_->scrollToShow(inContent, padX * scale_);
+    return slotScreenRect(slot)->center();
+}
+
+// ---- Applying the rules ----
+
+void CardsPool::applyChange(const BoardChange& change, std::optional<Rect> flyFrom) {
+    if (change.notice) EventManager::instance().callShowWarningPopup(change.notice->text, change.notice->isWarning);
+    std::vector<int> rebuilt = change.rebuilt;
+    std::sort(rebuilt.begin(), rebuilt.end());
+    rebuilt.erase(std::unique(rebuilt.begin(), rebuilt.end()), rebuilt.end());
+    for (int slot : rebuilt) rebuildSlot(slot);
+    for (int slot : change.refreshed) {
+        if (change.fly && change.fly->toSlot == slot) continue;
+        if (std::binary_search(rebuilt.begin(), rebuilt.end(), slot)) continue;
+        if (PFSCardObj* view = cardAt(slot)) view->refresh();
+    }
+    if (!change.fly) return;
+    const FlyCard fly = *change.fly;
+    if (std::optional<Rect> target = slotScreenRect(fly.toSlot)) {
+        // A stack scrolled out of view is flown to the board's edge nearest to it.
+        const Rect view = viewportRect();
+        Rect to = *target;
+        to.x = std::clamp(to.x, view.x, std::max(view.x, view.right() - to.w));
+        flyCardContainer->playFlyCard(fly.ccId, fly.num, flyFrom.value_or(*target), to, scale_);
+    }
+    routines_.add(app_.scheduler().after(engine::TimeKind::Game, _flyCardDelay, [this, slot = fly.toSlot] {
+        if (PFSCardObj* view = cardAt(slot)) view->refresh();
+    }));
+}
+
+// ---- Dragging ----
+
+bool CardsPool::dragEnabled() const { return RunData::instance().isRegisterTimeValid(); }
+
+PFSEmptyCard& CardsPool::takePlaceholder(int slot) {
+    PFSEmptyCard* placeholder = nullptr;
+    if (!tmpCardQueue.empty()) {
+        placeholder = tmpCardQueue.back();
+        tmpCardQueue.pop_back();
+    } else {
+        placeholder = &tmpCardContainer->add<PFSEmptyCard>(*this, true);
+    }
+    placeholder->moveTo(*cardsLayer_);
+    placeholder->cpIdx = slot;
+    placeholder->setVisible(true);
+    cardlayout::placeCentred(*placeholder, cellRect(slot));
+    return *placeholder;
+}
+
+void CardsPool::returnPlaceholder(PFSEmptyCard& placeholder) {
+    placeholder.setHovered(false);
+    placeholder.setVisible(false);
+    placeholder.cpIdx = -1;
+    placeholder.moveTo(*tmpCardContainer);
+    if (std::find(tmpCardQueue.begin(), tmpCardQueue.end(), &placeholder) == tmpCardQueue.end())
+        tmpCardQueue.push_back(&placeholder);
+}
+
+void CardsPool::liftIntoDragLayer(PFSCardObj& view) {
+    const Vec2 centre = view.worldRect().center();
+    view.moveTo(*tmpCardContainer);
+    view.setPos(tmpCardContainer->toLocal(centre));
+}
+
+void CardsPool::settleView(PFSCardObj& view, bool glide) {
+    const Rect cell = cellRect(view.cpIdx);
+    if (view.parent() != cardsLayer_) {
+        const Vec2 centre = view.worldRect().center();
+        view.moveTo(*cardsLayer_);
+        view.setPos(cardsLayer_->toLocal(centre));
+    }
+    view.setSiblingIndex(cardsLayer_->children().size() - 1);
+    if (!glide) {
+        cardlayout::placeCentred(view, cell);
+        return;
+    }
+    view.glideTo(cell.center(), glideSeconds);
+}
+
+PFSCardObj* CardsPool::cardUnder(Vec2 pos, const PFSCardObj& dragged) const {
+    for (engine::Node* hit : app_.ui().hitsAt(pos)) {
+        if (contains(&dragged, hit)) continue;
+        for (engine::Node* n = hit; n; n = n->parent())
+            if (auto* card = dynamic_cast<PFSCardObj*>(n); card && card->parent() == cardsLayer_) return card;
+        // The first thing with a button under the finger decides; it is not a card.
+        if (dynamic_cast<engine::Button*>(hit)) return nullptr;
+    }
+    return nullptr;
+}
+
+void CardsPool::dragStarted(PFSCardItem& card, Vec2 pos) {
+    lifted_ = &card;
+    pointer_ = pos;
+    scroll_->stopFling();
+    edgeScroll_.cancel();
+    edgeScroll_ = routines_.add(app_.scheduler().start(edgeScroll()));
+}
+
+void CardsPool::dragMoved(Vec2 pos) { pointer_ = pos; }
+
+void CardsPool::dragEnded() {
+    lifted_ = nullptr;
+    edgeScroll_.cancel();
+}
+
+engine::Routine CardsPool::edgeScroll() {
+    while (true) {
+        const double dt = co_await engine::nextFrame(engine::TimeKind::Real);
+        const Rect view = viewportRect();
+        const float left = pointer_.x - view.x;
+        const float right = view.right() - pointer_.x;
+        float speed = 0;
+        if (left < edgeZone)
+            speed = -edgeSpeed * (1 - std::max(left, 0.0f) / edgeZone);
+        else if (right < edgeZone)
+            speed = edgeSpeed * (1 - std::max(right, 0.0f) / edgeZone);
+        if (speed != 0) scroll_->setScroll({scroll_->scroll().x + speed * static_cast<float>(dt), scroll_->scroll().y});
+    }
+}
+
+bool CardsPool::putAwayCard(PFSCardItem& card) {
+    const BoardChange change = RunData::instance().putAwayCard(card.cntPosIdx);
+    if (!change.done) return false;
+    applyChange(change);
+    return true;
+}
+
+// ---- Events ----
+
+void CardsPool::setActive(bool on) {
+    setVisible(on);
+    if (on == active()) return;
+    if (on)
+        subscribe();
+    else
+        subscriptions_.clear();
+}
+
+void CardsPool::subscribe() {
+    EventManager& ev = EventManager::instance();
+    auto& s = subscriptions_;
+    s.push_back(ev.changePlayerName.subscribe([this] { OnChangePlayerName(); }));
+    s.push_back(ev.initMenuCard.subscribe([this](const std::string& m) { OnInitMenuCard(m); }));
+    s.push_back(ev.cardPoolSwapPostions.subscribe([this](int a, int b) { OnCardPoolSwapPostions(a, b); }));
+    s.push_back(ev.addEmptyCardToCP.subscribe([this](int k) { OnAddEmptyCardToCP(k); }));
+    s.push_back(ev.startLearnBook.subscribe([this](int, int k) { OnCardLeft(k); }));
+    s.push_back(ev.checkPlayerExtraLevel.subscribe([this] { OnCheckPlayerExtraLevel(); }));
+    s.push_back(ev.exploreCardDropMaterials.subscribe(
+        [this](int id, int num, const CardRect& r, bool fly) { OnExploreCardDropMaterials(id, num, r, fly); }));
+    s.push_back(ev.exploreCardFinished.subscribe([this](int ec) { OnExploreCardFinished(ec); }));
+    s.push_back(ev.getoutExploreCard.subscribe([this](int ec) { OnGetoutExploreCard(ec); }));
+    s.push_back(ev.shopCardDropItem.subscribe([this](int id, int num) { OnShopCardDropItem(id, num); }));
+    s.push_back(ev.getoutSMaterialCard.subscribe([this](int id, int num) { OnGetoutSMaterialCard(id, num); }));
+    s.push_back(ev.updateSMedicineCard.subscribe([this](int id, bool gone) { OnUpdateSMedicineCard(id, gone); }));
+    s.push_back(ev.updateCPMaterialCard.subscribe([this](int id, bool gone) { OnUpdateCPMaterialCard(id, gone); }));
+    s.push_back(ev.blueprintComplete.subscribe([this](int id, int p, int k) { OnBlueprintComplete(id, p, k); }));
+    s.push_back(ev.sellBlueprint.subscribe([this](int k) { OnCardLeft(k); }));
+    s.push_back(ev.sellFurnace.subscribe([this](int k) { OnCardLeft(k); }));
+    s.push_back(ev.sellEqpmt.subscribe([this](int k) { OnCardLeft(k); }));
+    s.push_back(ev.deleteGiftCard.subscribe([this](int k) { OnCardLeft(k); }));
+    s.push_back(ev.wearingEqpmt.subscribe([this](int k, const std::string&) { OnCardLeft(k); }));
+    s.push_back(ev.replaceEqpmt.subscribe(
+        [this](int k, const StorageEqpmt& o, const StorageEqpmt& n) { OnReplaceEqpmt(k, o, n); }));
+    s.push_back(ev.unwearEqpmt.subscribe([this](const StorageEqpmt& se) { OnUnwearEqpmt(se); }));
+    s.push_back(ev.updateMFHUD.subscribe([this](int k) { OnUpdateFurnaceHUD(k); }));
+    s.push_back(ev.updateEFHUD.subscribe([this](int k) { OnUpdateFurnaceHUD(k); }));
+}
+
+void CardsPool::OnChangePlayerName() {
+    // Wherever the player's card was moved to.
+    for (PFSCardObj* view : cpCardList)
+        if (auto* menu = dynamic_cast<PFSMenuCard*>(view)) menu->refreshPlayerName();
+}
+
+void CardsPool::OnInitMenuCard(const std::string& mStr) { applyChange(RunData::instance().cpInitMenuCard(mStr)); }
+
+void CardsPool::OnCardPoolSwapPostions(int oldIdx, int newIdx) {
+    if (!RunData::instance().cpSwapPositions(oldIdx, newIdx)) return;
+    if (cardAt(oldIdx) == nullptr || cardAt(newIdx) == nullptr) return;
+    std::swap(cpCardList[static_cast<std::size_t>(oldIdx)], cpCardList[static_cast<std::size_t>(newIdx)]);
+    for (int slot : {oldIdx, newIdx}) {
+        PFSCardObj* view = cpCardList[static_cast<std::size_t>(slot)];
+        view->cpIdx = slot;
+        view->name = std::to_string(slot);
+        // The lifted card comes down by itself once the swap is made.
+        if (view != lifted_) settleView(*view, true);
+    }
+}
+
+void CardsPool::OnAddEmptyCardToCP(int cntCPIdx) { OnCardLeft(cntCPIdx); }
+
+void CardsPool::OnCardLeft(int cpIdx) { applyChange(RunData::instance().cpRemoveCard(cpIdx)); }
+
+void CardsPool::OnCheckPlayerExtraLevel() { applyChange(RunData::instance().cpCheckPlayerExtraLevel()); }
+
+void CardsPool::OnExploreCardDropMaterials(int ccId, int num, const CardRect& cardRT, bool isFly) {
+    applyChange(RunData::instance().cpExploreCardDropMaterials(ccId, num, isFly),
+                Rect{cardRT.x, cardRT.y, cardRT.w, cardRT.h});
+}
+
+void CardsPool::OnExploreCardFinished(int ecId) { applyChange(RunData::instance().cpExploreCardFinished(ecId)); }
+
+void CardsPool::OnGetoutExploreCard(int ecId) { applyChange(RunData::instance().cpGetoutExploreCard(ecId)); }
+
+void CardsPool::OnShopCardDropItem(int ccId, int num) {
+    applyChange(RunData::instance().cpShopCardDropItem(ccId, num));
+}
+
+void CardsPool::OnGetoutSMaterialCard(int ccId, int) { applyChange(RunData::instance().cpGetoutSMaterialCard(ccId)); }
+
+void CardsPool::OnUpdateSMedicineCard(int ccId, bool isDestroy) {
+    applyChange(RunData::instance().cpUpdateSMedicineCard(ccId, isDestroy));
+}
+
+void CardsPool::OnUpdateCPMaterialCard(int ccId, bool isDestroy) {
+    applyChange(RunData::instance().cpUpdateCPMaterialCard(ccId, isDestroy));
+}
+
+void CardsPool::OnBlueprintComplete(int, int pId, int cpIdx) {
+    applyChange(RunData::instance().cpBlueprintComplete(pId, cpIdx));
+}
+
+void CardsPool::OnReplaceEqpmt(int cpIdx, const StorageEqpmt& oldSE, const StorageEqpmt&) {
+    applyChange(RunData::instance().cpReplaceEqpmt(cpIdx, oldSE));
+}
+
+void CardsPool::OnUnwearEqpmt(const StorageEqpmt& cntSE) { applyChange(RunData::instance().cpUnwearEqpmt(cntSE)); }
+
+void CardsPool::OnUpdateFurnaceHUD(int cpIdx) {
+    if (PFSCardObj* view = cardAt(cpIdx)) view->refresh();
+}
 
 }  // namespace lingka::ui

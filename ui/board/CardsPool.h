@@ -1,36 +1,166 @@
-// The card-pool board: one card view per slot of the board's entries, laid
-// out in baseCPRows rows and cardPoolColumns columns, scrolled sideways. It
-// shows what the board model holds and answers every board event with the
-// model's rule of the same name, redrawing exactly the slots that rule
-// names. The main screen places it in its board area.
+// The card-pool board: one card view per slot of the board's entries, in
+// baseCPRows rows filled column by column, scrolled sideways. It shows what
+// the board model holds and answers every board event with the model's rule
+// of the same name (RunData's cp... rules), redrawing exactly the slots the
+// rule names. It keeps spare views for reuse, the drag placeholders and the
+// layer where goods fly to their stack. The main screen places it in its
+// board area and subscribes it while the board is shown.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "core/CardEntry.h"
+#include "core/EventManager.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
+#include "engine/Routines.h"
 
 namespace lingka::engine {
 class App;
-}
+class ScrollView;
+}  // namespace lingka::engine
 
 namespace lingka::ui {
 
+class PFSCardItem;
+class PFSCardObj;
+class PFSCommonCard;
+class PFSEmptyCard;
+class PFSFlyCardContainer;
+
 class CardsPool : public engine::Node {
 public:
+    // Builds the board from the entries of the run state and starts
+    // answering the board's events.
     explicit CardsPool(engine::App& app);
     ~CardsPool() override;
 
-    // Builds every card view from the board's entries again (after a load).
+    engine::App& app() { return app_; }
+
+    // ---- Building ----
+
+    // Every card view made again from the board's entries (after a load).
     void initCardPool();
+    // Shown and answering events, or hidden and deaf to them.
+    void setActive(bool active);
+    bool active() const { return !subscriptions_.empty(); }
     // Scrolls to the first column, keeping the vertical place.
     void scrollToLeftEdge();
-    // Scrolls slot N into view; its centre in screen coordinates, nothing
-    // for a slot off the board.
+    // Scrolls slot N into view; its centre on the screen, nothing for a slot
+    // off the board.
     std::optional<engine::Vec2> revealSlot(int slot);
+    int slotCount() const { return static_cast<int>(cpCardList.size()); }
+    PFSCardObj* cardAt(int slot) const;
+    // Where slot N's card is on the screen (scrolled out of view or not).
+    std::optional<engine::Rect> slotScreenRect(int slot) const;
+    // One log line per view ("3|c-50002-70-70") and the number of views.
+    void zCheckContainerCardPool() const;
+
+    // What a board rule did: its notice shown, its slots made again or
+    // refreshed, its fly card sent (from flyFrom, screen coordinates).
+    void applyChange(const BoardChange& change, std::optional<engine::Rect> flyFrom = std::nullopt);
+    PFSFlyCardContainer& flyCards() { return *flyCardContainer; }
+    engine::ScrollView& scrollView() { return *scroll_; }
+    float cardScale() const { return scale_; }
+
+    // ---- Dragging (the card views call these) ----
+
+    // Dragging needs a sound device clock, as everything else does.
+    bool dragEnabled() const;
+    // A placeholder stands in slot N while its card is lifted.
+    PFSEmptyCard& takePlaceholder(int slot);
+    void returnPlaceholder(PFSEmptyCard& placeholder);
+    // Moves a view into the drag layer where it is on the screen now.
+    void liftIntoDragLayer(PFSCardObj& view);
+    // Puts a view into its slot's place (view.cpIdx), gliding there from where it is.
+    void settleView(PFSCardObj& view, bool glide);
+    // The board's card under the point, ignoring the dragged one; null over
+    // anything else.
+    PFSCardObj* cardUnder(engine::Vec2 pos, const PFSCardObj& dragged) const;
+    void dragStarted(PFSCardItem& card, engine::Vec2 pos);
+    void dragMoved(engine::Vec2 pos);
+    void dragEnded();
+    // A lifted material into the ring or a map into the collection, as the
+    // model decided; false when the model refused.
+    bool putAwayCard(PFSCardItem& card);
+
+    // ---- Event handlers ----
+    void OnChangePlayerName();
+    void OnInitMenuCard(const std::string& mStr);
+    void OnCardPoolSwapPostions(int oldIdx, int newIdx);
+    void OnAddEmptyCardToCP(int cntCPIdx);
+    void OnCheckPlayerExtraLevel();
+    void OnExploreCardDropMaterials(int ccId, int num, const CardRect& cardRT, bool isFly);
+    void OnExploreCardFinished(int ecId);
+    void OnGetoutExploreCard(int ecId);
+    void OnShopCardDropItem(int ccId, int num);
+    void OnGetoutSMaterialCard(int ccId, int num);
+    void OnUpdateSMedicineCard(int ccId, bool isDestroy);
+    void OnUpdateCPMaterialCard(int ccId, bool isDestroy);
+    void OnBlueprintComplete(int ccId, int pId, int cpIdx);
+    void OnReplaceEqpmt(int cpIdx, const StorageEqpmt& oldSE, const StorageEqpmt& newSE);
+    void OnUnwearEqpmt(const StorageEqpmt& cntSE);
+    // startLearnBook, sellBlueprint, sellFurnace, sellEqpmt, deleteGiftCard, wearingEqpmt.
+    void OnCardLeft(int cpIdx);
+    void OnUpdateFurnaceHUD(int cpIdx);
+
+    // Layout of the board, in the grid's own units (the grid is scaled to
+    // the height of the board area).
+    static constexpr float pitchX = 226;  // from one column to the next
+    static constexpr float pitchY = 236;  // from one row to the next
+    static constexpr float padX = 20;
+    static constexpr float padY = 6;
+    static constexpr float scrollBarHeight = 24;  // layout units under the grid
+    static constexpr double _flyCardDelay = 0.5;  // seconds before a stack shows what flew to it
+    static constexpr std::size_t spareViewsPerKind = 6;
+
+    void draw(engine::Canvas& canvas, const engine::Frame& frame, float opacity) override;
 
 private:
+    void subscribe();
+    void layoutBoard();
+    void buildBackground();
+    int columns() const;
+    // The rectangle of slot N's view in the grid.
+    engine::Rect cellRect(int slot) const;
+    void rebuildSlot(int slot);
+    std::unique_ptr<PFSCardObj> makeView(int slot);
+    std::unique_ptr<PFSCommonCard> insCommonCardByType(int ccType, int ccId);
+    std::unique_ptr<PFSCardObj> takeSpare(int key);
+    void release(PFSCardObj* view);
+    engine::Rect viewportRect() const;
+    engine::Routine edgeScroll();
+
     engine::App& app_;
+    engine::ScrollView* scroll_ = nullptr;
+    engine::Node* grid_ = nullptr;        // scaled; holds the wells and the cards
+    engine::Node* background_ = nullptr;  // tiles of the table under the cards
+    engine::Node* wells_ = nullptr;
+    engine::Node* cardsLayer_ = nullptr;
+    engine::Node* tmpCardContainer = nullptr;  // the drag layer: spare placeholders and the lifted card
+    PFSFlyCardContainer* flyCardContainer = nullptr;
+
+    // cpCardList[i] shows entry i; the views belong to cardsLayer_ (or to the
+    // drag layer while lifted).
+    std::vector<PFSCardObj*> cpCardList;
+    std::vector<PFSEmptyCard*> tmpCardQueue;
+    struct Spare {
+        std::uint64_t frame = 0;  // when it was given back: never reused in the same frame
+        std::unique_ptr<PFSCardObj> view;
+    };
+    std::map<int, std::vector<Spare>> spares_;
+
+    float scale_ = 1;
+    engine::Vec2 laidOutFor_{-1, -1};
+    int laidOutColumns_ = -1;
+    PFSCardItem* lifted_ = nullptr;
+    engine::Vec2 pointer_;
+    engine::RoutineHandle edgeScroll_;
+    engine::RoutineGroup routines_;
+    std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace lingka::ui

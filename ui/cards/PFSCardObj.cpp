@@ -1,0 +1,65 @@
+#include "ui/cards/PFSCardObj.h"
+
+#include "engine/App.h"
+#include "engine/Image.h"
+#include "ui/Theme.h"
+#include "ui/board/CardsPool.h"
+#include "ui/cards/CardLayout.h"
+
+namespace lingka::ui {
+
+namespace {
+constexpr float hoverScale = 1.08f;
+}
+
+PFSCardObj::PFSCardObj(CardsPool& pool, std::string name, bool isEmpty)
+    : Node(std::move(name)), isEmptyCard(isEmpty), theCardsPool(pool) {
+    setHitTestable(true);
+    // Off the visible board the whole view is skipped when drawing.
+    setClipsChildren(true);
+    cardlayout::placeCentred(*this, {0, 0, cardlayout::viewSize.x, cardlayout::viewSize.y});
+}
+
+PFSCardObj::~PFSCardObj() = default;
+
+void PFSCardObj::recycle() {
+    routines_.cancelAll();
+    setHovered(false);
+    setScale(1);
+    setOpacity(1);
+    cpIdx = -1;
+}
+
+void PFSCardObj::setHovered(bool hovered) {
+    if (hovered_ == hovered) return;
+    hovered_ = hovered;
+    if (hovered && !hoverGlow_) {
+        // Made on first use and kept above everything else of the card.
+        hoverGlow_ = &add<engine::Image>(theme::img::cardSelected, "hover");
+        hoverGlow_->setRect(cardlayout::glow);
+    }
+    if (hoverGlow_) {
+        hoverGlow_->setVisible(hovered);
+        hoverGlow_->setSiblingIndex(children().size() - 1);
+    }
+    setScale(hovered ? hoverScale : 1);
+}
+
+void PFSCardObj::glideTo(engine::Vec2 centre, double seconds) {
+    glide_.cancel();
+    const engine::Vec2 from = pos();
+    glide_ = routines_.add(
+        theCardsPool.app().scheduler().tween(engine::TimeKind::Game, seconds, engine::Ease::OutQuad,
+                                             [this, from, centre](float t) { setPos(from + (centre - from) * t); }));
+}
+
+bool PFSCardObj::containsLocal(engine::Vec2 p) const {
+    const engine::Rect& f = cardlayout::face;
+    return p.x >= f.x && p.y >= f.y && p.x < f.right() && p.y < f.bottom();
+}
+
+engine::RoutineHandle PFSCardObj::start(engine::Routine routine) {
+    return routines_.add(theCardsPool.app().scheduler().start(std::move(routine)));
+}
+
+}  // namespace lingka::ui

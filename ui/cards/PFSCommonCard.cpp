@@ -1,0 +1,167 @@
+#include "ui/cards/PFSCommonCard.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/EventManager.h"
+#include "core/RunData.h"
+#include "core/Services.h"
+#include "engine/App.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "ui/Theme.h"
+#include "ui/board/CardsPool.h"
+#include "ui/cards/CardLayout.h"
+
+namespace lingka::ui {
+
+using namespace cardlayout;
+using engine::HAlign;
+using engine::VAlign;
+
+namespace {
+constexpr double pulseSeconds = 1.5;
+constexpr double pulsePeriod = 0.5;
+constexpr float pulseSwell = 4;
+// Cards of a tier below this show no glow or badge: the common ones stay plain.
+constexpr int firstGlowingTier = 2;
+}  // namespace
+
+PFSCommonCard::PFSCommonCard(CardsPool& pool, int type, bool stacking, std::string name)
+    : PFSCardItem(pool, std::move(name)), ccType(type), isMaterialCard(stacking) {
+    glow_ = &add<engine::Image>("", "glow");
+    glow_->setRect(glow);
+    glow_->setVisible(false);
+    tablet_ = &add<engine::Image>(theme::cardFrame(type - 50000 + 1), "tablet");
+    tablet_->setRect(face);
+    imgIcon = &add<engine::Image>("", "icon");
+    imgIcon->setRect(onFace(iconWell));
+    imgIcon->setPreserveAspect(true);
+
+    titleShadow_ = &add<engine::Text>("", titleFont, "titleShadow");
+    const engine::Rect title = onFace(titleBand);
+    titleShadow_->setRect({title.x + 1, title.y + 2, title.w, title.h});
+    titleShadow_->setColor(engine::Color{0, 0, 0, 150});
+    txtCardTitle = &add<engine::Text>("", titleFont, "txtCardTitle");
+    txtCardTitle->setRect(title);
+    txtCardTitle->setColor(theme::textOnDark);
+    for (engine::Text* t : {titleShadow_, txtCardTitle}) {
+        t->setAlign(HAlign::Center, VAlign::Middle);
+        t->setWrap(false);
+        t->setMarkup(false);
+    }
+
+    txtCount = &add<engine::Text>("", countFont, "txtCount");
+    txtCount->setRect(onFace(countBand));
+    txtCount->setAlign(HAlign::Center, VAlign::Middle);
+    txtCount->setWrap(false);
+    txtCount->setMarkup(false);
+    txtCount->setColor(theme::textBody);
+
+    badge_ = &add<engine::Image>("", "badge");
+    badge_->setRect(onFace(cardlayout::badge));
+    badge_->setVisible(false);
+}
+
+void PFSCommonCard::recycle() {
+    pulse_.cancel();
+    txtCount->setFontSize(countFont);
+    txtCount->setColor(theme::textBody);
+    txtCount->setText("");
+    PFSCardItem::recycle();
+    commonCardId = 0;
+    cUID = 0;
+    cntCCard.reset();
+}
+
+void PFSCommonCard::setCommonCard(int ccId) {
+    commonCardId = ccId;
+    const CommonCard* card = RunData::getCommonCardById(ccId);
+    cntCCard = card ? std::optional<CommonCard>(*card) : std::nullopt;
+    const int tier = card ? card->tier : 0;
+    const bool glows = tier >= firstGlowingTier;
+    glow_->setVisible(glows);
+    badge_->setVisible(glows);
+    if (glows) {
+        glow_->setPath(theme::tierGlow(tier));
+        badge_->setPath(theme::tierBadge(tier));
+    }
+    setTitle(card ? card->name : "");
+    setIcon(card ? iconPath(theCardsPool.app().assets(), *card) : "");
+    txtCount->setText("");
+}
+
+void PFSCommonCard::setTitle(const std::string& title) {
+    // With a tier badge over the band's right end, the title keeps clear of it.
+    engine::Rect band = onFace(titleBand);
+    if (badge_->visible()) band.w = onFace(cardlayout::badge).x - band.x;
+    txtCardTitle->setRect(band);
+    titleShadow_->setRect({band.x + 1, band.y + 2, band.w, band.h});
+    setFittedText(*txtCardTitle, title, titleFont, band.w - 6);
+    setFittedText(*titleShadow_, title, titleFont, band.w - 6);
+}
+
+void PFSCommonCard::setIcon(const std::string& path) {
+    imgIcon->setPath(path);
+    imgIcon->setVisible(!path.empty());
+}
+
+void PFSCommonCard::showCount(int count) { txtCount->setText("数量:" + std::to_string(count)); }
+
+void PFSCommonCard::showBand(const std::string& text) { setFittedText(*txtCount, text, countFont, countBand.w - 4); }
+
+void PFSCommonCard::playCountPulse() {
+    pulse_.cancel();
+    txtCount->setFontSize(countFont);
+    txtCount->setColor(theme::textBody);
+    pulse_ = start([](PFSCommonCard& card) -> engine::Routine {
+        double t = 0;
+        card.txtCount->setColor(theme::textGreen);
+        while (t < pulseSeconds) {
+            const double phase = std::fmod(t, pulsePeriod) / pulsePeriod;
+            const auto swell = static_cast<int>(pulseSwell * std::sin(std::numbers::pi * phase));
+            card.txtCount->setFontSize(countFont + swell);
+            t += co_await engine::nextFrame();
+        }
+        card.txtCount->setFontSize(countFont);
+        card.txtCount->setColor(theme::textBody);
+    }(*this));
+}
+
+void PFSCommonCard::onTap() {
+    if (!cPopupIdx) return;
+    EventManager::instance().callShowCommonCardPopup(*cPopupIdx, commonCardId, cpIdx, popupUid());
+}
+
+void PFSCommonCard::dropOn(PFSCardObj* target) {
+    const int to = target ? target->cpIdx : -1;
+    const DropAction action = RunData::instance().resolveDrop(cntPosIdx, to);
+    switch (action) {
+        case DropAction::restore: restorePos(); return;
+        case DropAction::swap: swapPositions(*target); return;
+        case DropAction::putAwayMaterial:
+        case DropAction::putAwayMap:
+            if (!theCardsPool.putAwayCard(*this)) restorePos();
+            return;
+        case DropAction::ringFull:
+            EventManager::instance().callShowWarningPopup("储物戒指满了", true);
+            restorePos();
+            return;
+        case DropAction::feedMedicineFurnace:
+        case DropAction::feedEqpmtFurnace:
+        case DropAction::feedRealm: {
+            auto* fed = dynamic_cast<PFSCommonCard*>(target);
+            if (!fed || !feedCard(*fed, action)) restorePos();
+            return;
+        }
+    }
+    restorePos();
+}
+
+bool PFSCommonCard::feedCard(PFSCommonCard& target, DropAction) {
+    logInfo("暂不能投入: " + RunData::getCommonCardNameById(commonCardId) + " -> " +
+            RunData::getCommonCardNameById(target.commonCardId) + "，卡牌归位");
+    return false;
+}
+
+}  // namespace lingka::ui

@@ -1,0 +1,82 @@
+#include "ui/cards/PFSExploreCard.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/RunData.h"
+#include "core/Services.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "ui/Theme.h"
+#include "ui/cards/CardLayout.h"
+
+namespace lingka::ui {
+
+using namespace cardlayout;
+
+PFSExploreCard::PFSExploreCard(CardsPool& pool) : PFSCommonCard(pool, 50000, false, "PFSExploreCard") {
+    const engine::Rect band = onFace(countBand);
+    const engine::Rect bar{band.x + 2, band.y + 3, band.w - 4, band.h - 6};
+    barBack_ = &add<engine::Image>(theme::img::progressBack, "progressBack");
+    barBack_->setRect(bar);
+    barBack_->setSlices(theme::barSlices);
+    barFill_ = &add<engine::Image>(theme::img::progressFill, "progressFill");
+    barFill_->setRect(bar);
+    barFill_->setSlices(theme::barSlices);
+    // The progress text stays above its bar.
+    txtCount->setSiblingIndex(children().size() - 1);
+}
+
+void PFSExploreCard::setUp(int lastField) {
+    mapId = lastField;
+    setExploreCardData();
+}
+
+void PFSExploreCard::setExploreCardData() {
+    setCommonCard(commonCardId);
+    if (cntCCard && cntCCard->subId > 0) mapId = cntCCard->subId;
+    if (const ExploreCard* row = RunData::getExploreCardById(mapId); row && !row->name.empty()) setTitle(row->name);
+    showProgress();
+}
+
+void PFSExploreCard::refresh() { showProgress(); }
+
+void PFSExploreCard::recycle() {
+    PFSCommonCard::recycle();
+    mapId = 0;
+}
+
+void PFSExploreCard::showProgress() {
+    const StorageExploreCard* map = RunData::instance().getSExploreCardById(mapId);
+    const StorageExploreCard blank;
+    const StorageExploreCard& shown = map ? *map : blank;
+    const bool finished = shown.isComplete == 1 && shown.finishBoss == 1;
+    barBack_->setVisible(!finished);
+    barFill_->setVisible(!finished);
+    barFill_->setFillAmount(progressFill(shown));
+    txtCount->setColor(finished ? theme::textBody : theme::textOnDark);
+    showBand(progressText(shown));
+}
+
+std::string PFSExploreCard::progressText(const StorageExploreCard& map) {
+    if (map.isComplete == 1) return map.finishBoss == 1 ? "探索完成" : "挑战Boss";
+    // Single precision, at most seven digits, trailing zeros dropped: 12.5%, 30%.
+    const float percent = static_cast<float>(map.progress) / completeProgress * 100;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g%%", static_cast<double>(percent));
+    return buf;
+}
+
+float PFSExploreCard::progressFill(const StorageExploreCard& map) {
+    if (map.isComplete == 1) return 1;
+    return std::clamp(static_cast<float>(map.progress) / completeProgress, 0.0f, 1.0f);
+}
+
+void PFSExploreCard::onTap() {
+    // Exploring (energy, a drop or a battle) comes with the map rules.
+    const StorageExploreCard* map = RunData::instance().getSExploreCardById(mapId);
+    logInfo("探索尚未开放: " + RunData::getCommonCardNameById(commonCardId) + " " +
+            progressText(map ? *map : StorageExploreCard{}));
+}
+
+}  // namespace lingka::ui

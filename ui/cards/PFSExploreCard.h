@@ -1,0 +1,44 @@
+// A map: its name, its picture and how far it is explored ("探索完成" once
+// the boss is beaten, "挑战Boss" when the boss waits, else a percentage on
+// the bar). Let go over the map collection it is put away there.
+#pragma once
+
+#include <string>
+
+#include "core/PlayerGameData.h"
+#include "ui/cards/PFSCommonCard.h"
+
+namespace lingka::engine {
+class Image;
+}
+
+namespace lingka::ui {
+
+class PFSExploreCard final : public PFSCommonCard {
+public:
+    explicit PFSExploreCard(CardsPool& pool);
+
+    int mapId = 0;  // explore-card id
+    static constexpr int completeProgress = 1000;
+
+    void setUp(int lastField) override;
+    void setExploreCardData();
+    // The progress again (after a battle changed it).
+    void refresh() override;
+    void recycle() override;
+
+    // The progress line of a map: "探索完成", "挑战Boss", or the percentage
+    // in its shortest form ("12.5%", "30%").
+    static std::string progressText(const StorageExploreCard& map);
+    static float progressFill(const StorageExploreCard& map);
+
+protected:
+    void onTap() override;
+
+private:
+    void showProgress();
+    engine::Image* barBack_ = nullptr;
+    engine::Image* barFill_ = nullptr;
+};
+
+}  // namespace lingka::ui

@@ -1,0 +1,21 @@
+// A realm-experience material: one stack and its count. Let go over the
+// DaoJi realm card, its experience goes into the realm.
+#pragma once
+
+#include "ui/cards/PFSCommonCard.h"
+
+namespace lingka::ui {
+
+class PFSExtraLevelExp final : public PFSCommonCard {
+public:
+    explicit PFSExtraLevelExp(CardsPool& pool);
+    void setUp(int) override { setExtraLevelExpData(); }
+    void setExtraLevelExpData();
+    void updateExtraLevelExpData();
+    void refresh() override { updateExtraLevelExpData(); }
+
+protected:
+    void dropOn(PFSCardObj* target) override;
+};
+
+}  // namespace lingka::ui

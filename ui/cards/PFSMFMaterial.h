@@ -1,0 +1,19 @@
+// An alchemy material: one stack, its count with a pulse when it changes; let
+// go over an alchemy furnace it feeds it, over the storage ring it is put
+// away.
+#pragma once
+
+#include "ui/cards/PFSCommonCard.h"
+
+namespace lingka::ui {
+
+class PFSMFMaterial final : public PFSCommonCard {
+public:
+    explicit PFSMFMaterial(CardsPool& pool);
+    void setUp(int) override { setMFMaterialData(); }
+    void setMFMaterialData();
+    // The count again, with its pulse.
+    void refresh() override;
+};
+
+}  // namespace lingka::ui
