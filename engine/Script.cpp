@@ -201,8 +201,15 @@ ParsedScript parseScript(std::string_view src) {
                 c.text = "energy " + second;
             } else if (action == "daily" && ws.size() == 1) {
                 c.text = action;
+            } else if ((action == "drop" || action == "find") && ws.size() == 3) {
+                // Goods handed to the board, bought (drop) or found on a map (find): gm drop CCID N.
+                auto id = number(ws[1]);
+                if (!id || *id != std::floor(*id) || *id < 0) p.fail("gm " + action + ": expected a card id");
+                c.text = action + " " + std::string(ws[1]);
+                amount(ws[2]);
             } else {
-                p.fail("expected: gm exp N | currency N | currency clear | energy fill | energy clear | daily | adcount N");
+                p.fail("expected: gm exp N | currency N | currency clear | energy fill | energy clear | daily | adcount N"
+                       " | drop CCID N | find CCID N");
             }
         } else {
             p.fail("unknown command '" + std::string(cmd) + "'");

@@ -1,5 +1,6 @@
 #include "ui/LingkaGame.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include "core/EventManager.h"
@@ -93,6 +94,23 @@ public:
             events.callUpdateHUDEnergy();
         } else if (action == "adcount") {
             p.adCountTimes = addSaturating(p.adCountTimes, n);
+        } else if (action.rfind("drop ", 0) == 0 || action.rfind("find ", 0) == 0) {
+            const int ccId = std::atoi(action.c_str() + 5);
+            if (!RunData::getCommonCardById(ccId)) return "no catalogue card " + action.substr(5);
+            if (action[0] == 'd') {
+                // Goods reach the board as a purchase's do.
+                events.callShopCardDropItem(ccId, clampToInt(n));
+            } else {
+                // As a map's find: from the board's first map card, flying to the stack.
+                CardsPool* board = findBoard(app);
+                std::optional<engine::Rect> from;
+                for (int slot = 0; board && slot < board->slotCount() && !from; ++slot)
+                    if (run.getCPCardEntry(slot).typeValue == static_cast<int>(RunData::commonCardType::explore))
+                        from = board->slotScreenRect(slot);
+                if (!from) return "no map card on the board";
+                events.callExploreCardDropMaterials(ccId, clampToInt(n), CardRect{from->x, from->y, from->w, from->h},
+                                                    true);
+            }
         } else {
             return "unknown developer action '" + action + "'";
         }

@@ -24,11 +24,12 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
         "expect field /cardPoolList/2 c-50002-3-3\n"
         "gm currency clear\n"
         "gm exp 100000\n"
-        "ads rewarded\n");
+        "ads rewarded\n"
+        "gm drop 113 5\n");
     ASSERT_FALSE(p.error) << p.error->message;
     EXPECT_EQ(p.script.extraArgs, (std::vector<std::string>{"--clock", "1767225600", "--seed", "7"}));
     const auto& c = p.script.commands;
-    ASSERT_EQ(c.size(), 11u);
+    ASSERT_EQ(c.size(), 12u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_EQ(c[0].line, 4);
     EXPECT_DOUBLE_EQ(c[0].numbers[0], 1.5);
@@ -45,6 +46,8 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[9].text, "exp");
     EXPECT_DOUBLE_EQ(c[9].numbers[0], 100000);
     EXPECT_EQ(c[10].text, "rewarded");
+    EXPECT_EQ(c[11].text, "drop 113");
+    EXPECT_EQ(c[11].numbers, (std::vector<double>{5}));
 }
 
 TEST(Script, MistakesAreReportedWithTheirLineNumber) {
@@ -68,6 +71,9 @@ TEST(Script, MistakesAreReportedWithTheirLineNumber) {
         {"expect field mainLevel 3\n", 1, "JSON/POINTER"},
         {"gm energy half\n", 1, "gm exp N"},
         {"gm exp 1.5\n", 1, "whole number"},
+        {"gm drop stones 5\n", 1, "card id"},
+        {"gm drop 113\n", 1, "drop CCID N"},
+        {"gm find 113 x\n", 1, "whole number"},
         {"screenshot a b.png\n", 1, "spaces"},
         {"ads\n", 1, "ads OUTCOME"},
         {"wait nan\n", 1, "not a number"},
