@@ -1,0 +1,90 @@
+// The game started headless in a folder of its own, with the virtual clock
+// at 2026-01-01 00:00 UTC and fresh singletons: what the driver runs, reached
+// from a test so that the shell's objects can be looked at directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/MyUtils.h"
+#include "core/ProgressData.h"
+#include "core/RunData.h"
+#include "engine/App.h"
+#include "engine/GameHooks.h"
+#include "ui/LingkaGame.h"
+#include "ui/MainCanvas.h"
+
+namespace lingka::ui::test {
+
+inline void resetSingletons() {
+    RunData::resetInstance();
+    ProgressData::resetInstance();
+    MyUtils::resetInstance();
+    EventManager::resetInstance();
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    static constexpr std::int64_t kClock = 1767225600;
+
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 (std::string("lingka-ui-") +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::GameHooks> hooks;
+
+    void SetUp() override {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        resetSingletons();
+        engine::AppOptions options;
+        options.headless = true;
+        options.dataDir = root;
+        options.clockStart = kClock;
+        options.seed = 7;
+        app = std::make_unique<engine::App>(options);
+        std::string error;
+        ASSERT_TRUE(app->init(error)) << error;
+    }
+
+    void TearDown() override {
+        app.reset();
+        hooks.reset();
+        resetSingletons();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    // The game's start and its first frame.
+    void startGame() {
+        hooks = makeGameHooks();
+        app->setHooks(hooks.get());
+        hooks->start(*app);
+        app->step();
+    }
+
+    MainCanvas& main() {
+        for (engine::Screen* s : app->ui().screens())
+            if (auto* m = dynamic_cast<MainCanvas*>(s)) return *m;
+        throw std::runtime_error("no main screen");
+    }
+
+    PlayerGameData& player() { return RunData::instance().playerData; }
+
+    // Log lines (any level) containing text, since the start.
+    int logCount(const std::string& text) const {
+        int n = 0;
+        for (const auto& line : app->capturedLog().lines())
+            if (line.text.find(text) != std::string::npos) ++n;
+        return n;
+    }
+
+    void wait(double seconds) { app->runFor(seconds); }
+};
+
+}  // namespace lingka::ui::test
