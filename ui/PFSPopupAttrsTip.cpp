@@ -1,7 +1,7 @@
 #include "ui/PFSPopupAttrsTip.h"
 
 #include "core/RunData.h"
-#include "engine/Image.h"
+#include "engine/Panel.h"
 #include "engine/Text.h"
 #include "ui/AttrText.h"
 #include "ui/Theme.h"
@@ -15,10 +15,8 @@ PFSPopupAttrsTip::PFSPopupAttrsTip() : PopupFrame("属性", {820, 940}, 40, "PFS
     for (std::size_t i = 0; i < values_.size(); ++i) {
         const float y = 16 + rowH * static_cast<float>(i);
         if (i % 2 == 0) {
-            auto& band = body().add<Image>(theme::img::progressBack, "band");
+            auto& band = body().add<Panel>(theme::parchment.withAlpha(0.55f), "band");
             band.setRect({0, y, 708, rowH});
-            band.setSlices(theme::barSlices);
-            band.setOpacity(0.25f);
         }
         auto& name = body().add<Text>(std::string(RunData::commonAttrs[i]), theme::fontBody, "attrName");
         name.setRect({40, y, 260, rowH});

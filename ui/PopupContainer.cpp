@@ -35,7 +35,10 @@ Registry& registry() {
 // The dim behind a popup: takes every press and wheel, so nothing below reacts.
 class Backdrop final : public Panel {
 public:
-    Backdrop() : Panel(theme::backdrop, "backdrop") { setSwallowsPointer(true); }
+    Backdrop() : Panel(theme::backdrop, "backdrop") {
+        fillParent();
+        setSwallowsPointer(true);
+    }
     bool onWheel(Vec2) override { return true; }
 };
 

@@ -88,6 +88,21 @@ TEST_F(PopupContainerTest, ACardWithoutItsPopupGetsTheTemplateWithItsName) {
     EXPECT_TRUE(host().showing());
 }
 
+TEST_F(PopupContainerTest, WhileAPopupShowsNothingBelowTakesAPress) {
+    EventManager::instance().callPressedMenu(70002);
+    wait(0.3);
+    for (engine::Vec2 p : {engine::Vec2{540, 1800}, engine::Vec2{100, 400}, engine::Vec2{1000, 1000}}) {
+        const auto hits = app->ui().hitsAt(p);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front()->name, "backdrop") << p.x << "," << p.y;
+    }
+    host().zCloseBtn();
+    app->step();
+    const auto hits = app->ui().hitsAt({100, 400});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_NE(hits.front()->name, "backdrop");
+}
+
 TEST_F(PopupContainerTest, ClosingThroughTheEventHidesTheHost) {
     EventManager::instance().callPressedMenu(70001);
     EventManager::instance().callCloseCommonCardPopup();
