@@ -58,6 +58,16 @@ std::size_t slotIndex(int pIdx) { return static_cast<std::size_t>(pIdx); }
 
 }  // namespace
 
+std::string MainCanvas::bookTitle(const std::string& name) {
+    // The tables may write the brackets already; they are not doubled.
+    if (name.rfind("《", 0) == 0) return name;
+    return "《" + name + "》";
+}
+
+namespace {
+
+}  // namespace
+
 void MainCanvas::registerPlayerScreen(PlayerScreenFactory factory) { playerScreenFactory() = std::move(factory); }
 void MainCanvas::registerBattleView(BattleViewFactory factory) { battleViewFactory() = std::move(factory); }
 
@@ -402,13 +412,13 @@ Routine MainCanvas::AutoLearnBook(int pIdx) {
         const std::string name = item->name;
         events.callUpdateBookLevel(pIdx);
         events.callUpdatePlayerAttrById(attrType);
-        events.callShowWarningPopup("《" + name + "》升级 +" + std::to_string(item->effect) +
+        events.callShowWarningPopup(bookTitle(name) + "升级 +" + std::to_string(item->effect) +
                                         std::string(RunData::commonAttrs[static_cast<std::size_t>(attrType - 1)]),
                                     false);
         if (learning->cntLevel >= item->maxLevel) {
             run.completeLearnBook(pIdx, *learning);
             events.callCompleteLearnBook(pIdx);
-            events.callShowWarningPopup("《" + name + "》已学完", false);
+            events.callShowWarningPopup(bookTitle(name) + "已学完", false);
             co_return;
         }
     }

@@ -71,6 +71,8 @@ public:
     // The energy countdown text: "本次还需{t}恢复".
     void updateDisplay(int remainingSeconds);
     static std::string energyCountdownText(int remainingSeconds);
+    // A book's name in its brackets, 《吐纳诀》.
+    static std::string bookTitle(const std::string& name);
 
     // ---- Routines ----
     // On: automatic cultivation on and its routine started (once); off: stopped.

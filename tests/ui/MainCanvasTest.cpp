@@ -149,6 +149,11 @@ TEST_F(MainCanvasTest, TheCountdownTextHasMinutesOnlyWhileAMinuteIsLeft) {
         EXPECT_EQ(MainCanvas::energyCountdownText(c.remaining), c.text) << c.remaining;
 }
 
+TEST_F(MainCanvasTest, BookNamesGetTheirBracketsOnce) {
+    EXPECT_EQ(MainCanvas::bookTitle("吐纳诀"), "《吐纳诀》");
+    EXPECT_EQ(MainCanvas::bookTitle("《吐纳诀》"), "《吐纳诀》");
+}
+
 TEST_F(MainCanvasTest, TheHudClockChangesEveryTwoSecondsAndEndsAnExpiredBonus) {
     startGame();
     player().adStat = 1;
