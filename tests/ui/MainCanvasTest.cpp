@@ -6,6 +6,11 @@
 
 #include "ShellFixture.h"
 #include "core/Services.h"
+#include "ui/AudioManager.h"
+#include "ui/BattleView.h"
+#include "ui/PFSBugWarningPopup.h"
+#include "ui/PFSSettingsPopup.h"
+#include "ui/PlayerContainer.h"
 
 namespace lingka::ui::test {
 namespace {
@@ -190,6 +195,61 @@ TEST_F(MainCanvasTest, IdleTheLoopSleepsUntilTheNextTimer) {
     ASSERT_TRUE(due.has_value());
     EXPECT_GT(*due, 0.1);
     EXPECT_LE(*due, 1.0);
+}
+
+template <class T>
+T* screenOf(engine::App& app) {
+    for (engine::Screen* s : app.ui().screens())
+        if (auto* t = dynamic_cast<T*>(s); t && !s->closing()) return t;
+    return nullptr;
+}
+
+TEST_F(MainCanvasTest, TheEventsReachTheirScreens) {
+    startGame();
+    auto& e = EventManager::instance();
+    e.callShowBugWarningPopup();
+    EXPECT_NE(screenOf<PFSBugWarningPopup>(*app), nullptr);
+    app->backKey();  // the topmost popup takes the back key
+    app->step();
+    EXPECT_EQ(screenOf<PFSBugWarningPopup>(*app), nullptr);
+
+    auto* shown = screenOf<PlayerContainer>(*app);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->shown());
+    e.callShowPlayerContainer(false);  // shown whatever the payload
+    EXPECT_TRUE(shown->shown());
+    app->backKey();
+    EXPECT_FALSE(shown->shown());
+
+    auto* battle = screenOf<BattleView>(*app);
+    ASSERT_NE(battle, nullptr);
+    NPCData wolf;
+    wolf.name = "灰狼";
+    e.callExploreCardBattle(1, wolf, false);
+    EXPECT_TRUE(battle->visible());
+    EXPECT_FALSE(AudioManager::Ins().musicPlaying());
+    e.callBattleOver(1, true);
+    EXPECT_FALSE(battle->visible());
+
+    e.callUpdateHUDCurrency();
+    player().mainCurrency = 12345;
+    e.callUpdateHUDCurrency();
+    app->drawIfDirty(true);
+    bool stones = false;
+    for (const auto& t : app->visibleTexts()) stones |= t == "灵石:1.23万";
+    EXPECT_TRUE(stones);
+}
+
+TEST_F(MainCanvasTest, AReleasedVolumeSliderIsStoredAndHeard) {
+    startGame();
+    auto* settings = screenOf<PFSSettingsPopup>(*app);
+    ASSERT_NE(settings, nullptr);
+    settings->OnBGMSliderReleased(0);
+    EXPECT_FLOAT_EQ(player().bgmVolume, 0);
+    EXPECT_FLOAT_EQ(app->audio().musicVolume(), 0);
+    settings->OnSoundsSliderReleased(0.4f);
+    EXPECT_FLOAT_EQ(player().soundsVolume, 0.4f);
+    EXPECT_FLOAT_EQ(app->audio().effectVolume(engine::EffectPlayer::Interface), 0.4f);
 }
 
 TEST_F(MainCanvasTest, EveryHandlerIsSubscribedWhileShownAndNoneAfter) {
