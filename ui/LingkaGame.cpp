@@ -11,6 +11,7 @@
 #include "ui/AudioManager.h"
 #include "ui/MainCanvas.h"
 #include "ui/PFSStartupFailPopup.h"
+#include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
 
 namespace lingka::ui {
@@ -47,6 +48,14 @@ public:
         app.ui().push<MainCanvas>(app);
         inGame_ = true;
         EventManager::instance().callStartMainGame();
+    }
+
+    // The main screen with every board slot taken and goods flying to their
+    // stacks, played in a scratch folder (the player's saves stay untouched).
+    void startBench(engine::App& app) override {
+        benchFolder_ = std::make_unique<BenchFolder>();
+        start(app);
+        if (CardsPool* board = findBoard(app)) boardBench_ = std::make_unique<BoardBench>(app, *board);
     }
 
     std::optional<nlohmann::ordered_json> playerRecord(engine::App&) override {
@@ -121,6 +130,8 @@ public:
     }
 
 private:
+    std::unique_ptr<BenchFolder> benchFolder_;
+    std::unique_ptr<BoardBench> boardBench_;
     std::unique_ptr<AudioManager> audio_;
     bool inGame_ = false;
 };

@@ -120,7 +120,6 @@ CardsPool::CardsPool(engine::App& app) : Node("CardsPool"), app_(app) {
     scroll_ = &add<engine::ScrollView>(true, false, "cardPoolView");
     grid_ = &scroll_->content().add<engine::Node>("grid");
     background_ = &grid_->add<engine::Node>("table");
-    wells_ = &grid_->add<engine::Node>("wells");
     cardsLayer_ = &grid_->add<engine::Node>("cards");
     add<BoardScrollBar>(*scroll_);
     add<BoardFrame>().fillParent();
@@ -175,7 +174,7 @@ void CardsPool::layoutBoard() {
     grid_->setRect({0, 0, natural.x, natural.y});
     grid_->setScale(scale_);
     scroll_->setContentSize({std::max(natural.x * scale_, area.x), natural.y * scale_});
-    for (engine::Node* layer : {background_, wells_, cardsLayer_}) layer->setRect({0, 0, natural.x, natural.y});
+    for (engine::Node* layer : {background_, cardsLayer_}) layer->setRect({0, 0, natural.x, natural.y});
     if (engine::Node* bar = find("scrollBar")) bar->setRect({0, natural.y * scale_, area.x, scrollBarHeight});
     tmpCardContainer->setRect({0, 0, area.x / scale_, area.y / scale_});
     tmpCardContainer->setScale(scale_);
@@ -189,7 +188,6 @@ void CardsPool::layoutBoard() {
 
 void CardsPool::buildBackground() {
     background_->removeAllChildren();
-    wells_->removeAllChildren();
     const Vec2 s = background_->size();
     // The grain runs up and down: tiles side by side, each stretched to the
     // board's height, so no seam crosses the rows.
@@ -197,18 +195,15 @@ void CardsPool::buildBackground() {
         auto& tile = background_->add<engine::Image>(theme::img::boardTile, "tile");
         tile.setRect({x, 0, tileSize + 2, s.y});
     }
-    for (int slot = 0; slot < columns() * RunData::baseCPRows; ++slot) {
-        const Rect cell = cellRect(slot);
-        auto& well = wells_->add<engine::Image>(theme::img::slotWell, "well");
-        well.setRect({cell.x + 8, cell.y + 8, 186, 236});
-    }
 }
 
 void CardsPool::draw(engine::Canvas& canvas, const engine::Frame& frame, float opacity) {
     // The board area's size is known once the main screen has placed the board.
     if (size() != laidOutFor_) layoutBoard();
+    // Under the scroll bar; the table's tiles cover the rest.
     const Vec2 s = size();
-    canvas.fillRect(frame.toWorld(Rect{0, 0, s.x, s.y}), theme::woodDark.withAlpha(opacity));
+    const float top = scroll_->localRect().bottom();
+    canvas.fillRect(frame.toWorld(Rect{0, top, s.x, s.y - top}), theme::woodDark.withAlpha(opacity));
 }
 
 Rect CardsPool::viewportRect() const { return scroll_->worldRect(); }

@@ -136,9 +136,8 @@ private:
 
     engine::App& app_;
     engine::ScrollView* scroll_ = nullptr;
-    engine::Node* grid_ = nullptr;        // scaled; holds the wells and the cards
+    engine::Node* grid_ = nullptr;  // scaled; holds the table and the cards
     engine::Node* background_ = nullptr;  // tiles of the table under the cards
-    engine::Node* wells_ = nullptr;
     engine::Node* cardsLayer_ = nullptr;
     engine::Node* tmpCardContainer = nullptr;  // the drag layer: spare placeholders and the lifted card
     PFSFlyCardContainer* flyCardContainer = nullptr;

@@ -8,6 +8,9 @@ namespace lingka::ui {
 
 PFSEmptyCard::PFSEmptyCard(CardsPool& pool, bool placeholder)
     : PFSCardObj(pool, placeholder ? "tmpCard" : "emptyCard", true), isPlaceholder(placeholder) {
+    // The carved well is drawn under empty slots only; a card covers its own.
+    auto& well = add<engine::Image>(theme::img::slotWell, "well");
+    well.setRect({cardlayout::face.x - 8, cardlayout::face.y - 8, 186, 236});
     auto& look = add<engine::Image>(placeholder ? theme::img::cardPlaceholder : theme::img::cardEmpty, "look");
     look.setRect(cardlayout::face);
 }
