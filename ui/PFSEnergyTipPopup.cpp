@@ -8,7 +8,7 @@ namespace lingka::ui {
 
 using namespace engine;
 
-PFSEnergyTipPopup::PFSEnergyTipPopup() : FramedPopup("PFSEnergyTipPopup", "灵力", {820, 620}) {
+PFSEnergyTipPopup::PFSEnergyTipPopup() : FramedPopup("PFSEnergyTipPopup", "灵力", {820, 720}) {
     Node& body = frame().body();
     auto& icon = body.add<Image>(theme::img::iconEnergy, "icon");
     icon.setRect({40, 30, 96, 96});
