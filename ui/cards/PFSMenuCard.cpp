@@ -26,7 +26,7 @@ constexpr const char* startText = "开始修炼";
 constexpr const char* upgradeText = "突破境界";
 // The bar drains in steps this small: smooth to the eye, few redraws.
 constexpr int barSteps = 64;
-// A cycle read from a damaged save never makes the bar spin.
+// A cycle read from a damaged save does not redraw the bar every frame.
 constexpr double shortestCycle = 0.5;
 }  // namespace
 
