@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ShellFixture.h"
+#include "engine/ScrollView.h"
 #include "engine/Text.h"
 #include "ui/board/CardsPool.h"
 #include "ui/board/PFSFlyCard.h"
@@ -207,6 +208,30 @@ TEST_F(CardsPoolTest, TheCardUnderALiftedCardLightsUpAndGoesBackWhenLeft) {
     EXPECT_FALSE(board().cardAt(2)->hovered());
     EXPECT_EQ(run().cpCards()[8], "c-50000-1-1");
     EXPECT_EQ(run().cpCards()[2], "n");
+    expectViewsMatchEntries();
+}
+
+TEST_F(CardsPoolTest, ALiftedCardNearTheRightEdgeScrollsTheBoard) {
+    startGame();
+    const engine::Rect view = board().scrollView().worldRect();
+    const engine::Vec2 edge{view.right() - 60, board().slotScreenRect(2)->center().y};
+    lift(2, edge);
+    const float before = board().scrollView().scroll().x;
+    app->runFor(0.5);
+    EXPECT_GT(board().scrollView().scroll().x, before + 100);
+    app->runFor(3);
+    EXPECT_FLOAT_EQ(board().scrollView().scroll().x, board().scrollView().maxScroll().x);
+    // Let go there, the map lands in the last column, under the finger.
+    const engine::Vec2 now = edge;
+    app->ui().pointerMove(now, 0);
+    step(8);
+    app->ui().pointerUp(now, 0);
+    step(30);
+    EXPECT_EQ(run().cpCards()[2], "n");
+    int landed = -1;
+    for (int slot = 0; slot < 72; ++slot)
+        if (run().cpCards()[static_cast<std::size_t>(slot)] == "c-50000-1-1") landed = slot;
+    EXPECT_GE(landed, 11 * RunData::baseCPRows);
     expectViewsMatchEntries();
 }
 

@@ -43,6 +43,8 @@ void PFSCardObj::setHovered(bool hovered) {
         hoverGlow_->setSiblingIndex(children().size() - 1);
     }
     setScale(hovered ? hoverScale : 1);
+    // Grown, it is drawn over its neighbours.
+    if (hovered && parent()) setSiblingIndex(parent()->children().size() - 1);
 }
 
 void PFSCardObj::glideTo(engine::Vec2 centre, double seconds) {
