@@ -64,10 +64,6 @@ std::string MainCanvas::bookTitle(const std::string& name) {
     return "《" + name + "》";
 }
 
-namespace {
-
-}  // namespace
-
 void MainCanvas::registerPlayerScreen(PlayerScreenFactory factory) { playerScreenFactory() = std::move(factory); }
 void MainCanvas::registerBattleView(BattleViewFactory factory) { battleViewFactory() = std::move(factory); }
 
