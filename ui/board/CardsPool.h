@@ -7,6 +7,7 @@
 // board area and subscribes it while the board is shown.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -136,7 +137,7 @@ private:
 
     engine::App& app_;
     engine::ScrollView* scroll_ = nullptr;
-    engine::Node* grid_ = nullptr;  // scaled; holds the table and the cards
+    engine::Node* grid_ = nullptr;        // scaled; holds the table and the cards
     engine::Node* background_ = nullptr;  // tiles of the table under the cards
     engine::Node* cardsLayer_ = nullptr;
     engine::Node* tmpCardContainer = nullptr;  // the drag layer: spare placeholders and the lifted card
