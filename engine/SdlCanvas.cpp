@@ -71,32 +71,32 @@ std::optional<Vec2> SdlCanvas::imageSize(const std::string& path) {
     return Vec2{static_cast<float>(l.w), static_cast<float>(l.h)};
 }
 
-void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
-    if (!pixels_) return;
+const SdlCanvas::Loaded* SdlCanvas::imageToDraw(const std::string& path, const Rect& r, Color tint) {
+    if (!pixels_) return nullptr;
     const Loaded& l = image(path);
     if (!l.texture) {
         drawMissing(r, tint);
-        return;
+        return nullptr;
     }
     SDL_SetTextureColorMod(l.texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(l.texture.get(), tint.a);
+    return &l;
+}
+
+void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
+    const Loaded* l = imageToDraw(path, r, tint);
+    if (!l) return;
     const SDL_FRect dst = toSdl(r);
-    SDL_RenderCopyF(renderer_, l.texture.get(), nullptr, &dst);
+    SDL_RenderCopyF(renderer_, l->texture.get(), nullptr, &dst);
 }
 
 void SdlCanvas::drawImagePart(const std::string& path, const Rect& part, const Rect& r, Color tint) {
-    if (!pixels_) return;
-    const Loaded& l = image(path);
-    if (!l.texture) {
-        drawMissing(r, tint);
-        return;
-    }
-    const SDL_Rect src{static_cast<int>(part.x * l.w), static_cast<int>(part.y * l.h),
-                       std::max(1, static_cast<int>(part.w * l.w)), std::max(1, static_cast<int>(part.h * l.h))};
-    SDL_SetTextureColorMod(l.texture.get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(l.texture.get(), tint.a);
+    const Loaded* l = imageToDraw(path, r, tint);
+    if (!l) return;
+    const SDL_Rect src{static_cast<int>(part.x * l->w), static_cast<int>(part.y * l->h),
+                       std::max(1, static_cast<int>(part.w * l->w)), std::max(1, static_cast<int>(part.h * l->h))};
     const SDL_FRect dst = toSdl(r);
-    SDL_RenderCopyF(renderer_, l.texture.get(), &src, &dst);
+    SDL_RenderCopyF(renderer_, l->texture.get(), &src, &dst);
 }
 
 void SdlCanvas::drawMissing(const Rect& r, Color tint) {
@@ -110,14 +110,9 @@ void SdlCanvas::drawMissing(const Rect& r, Color tint) {
 }
 
 void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const Insets& b, float scale, Color tint) {
-    if (!pixels_) return;
-    const Loaded& l = image(path);
-    if (!l.texture) {
-        drawMissing(r, tint);
-        return;
-    }
-    SDL_SetTextureColorMod(l.texture.get(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(l.texture.get(), tint.a);
+    const Loaded* loaded = imageToDraw(path, r, tint);
+    if (!loaded) return;
+    const Loaded& l = *loaded;
     // Corners shrink together when the rectangle is smaller than they are.
     const float k = std::min({scale, r.w / std::max(1.0f, b.left + b.right), r.h / std::max(1.0f, b.top + b.bottom)});
     const float sx[4] = {0, b.left, l.w - b.right, static_cast<float>(l.w)};

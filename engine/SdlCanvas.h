@@ -45,6 +45,9 @@ private:
         int h = 0;
     };
     const Loaded& image(const std::string& path);
+    // The image ready to copy with that tint, or null when nothing is to be
+    // drawn (pixels off, or the image missing and its stand-in drawn).
+    const Loaded* imageToDraw(const std::string& path, const Rect& r, Color tint);
     void applyClip();
     void drawMissing(const Rect& r, Color tint);
     SDL_Renderer* renderer_;
