@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lingka::engine {
@@ -9,6 +10,22 @@ namespace lingka::engine {
 namespace {
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 const Rect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
+
+// True when every pixel is fully opaque, so the image can be copied without
+// blending. A colour key always counts as transparency.
+bool everyPixelOpaque(SDL_Surface* s) {
+    if (SDL_HasColorKey(s)) return false;
+    if (s->format->Amask == 0 && !s->format->palette) return true;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb || SDL_LockSurface(argb.get()) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        opaque = std::all_of(row, row + argb->w, [](Uint32 pixel) { return (pixel >> 24) == 0xFF; });
+    }
+    SDL_UnlockSurface(argb.get());
+    return opaque;
+}
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
@@ -57,7 +74,7 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
                 l.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
                 l.w = s->w;
                 l.h = s->h;
-                if (l.texture) SDL_SetTextureBlendMode(l.texture.get(), SDL_BLENDMODE_BLEND);
+                l.opaque = everyPixelOpaque(s.get());
             }
         }
     }
@@ -80,6 +97,9 @@ const SdlCanvas::Loaded* SdlCanvas::imageToDraw(const std::string& path, const R
     }
     SDL_SetTextureColorMod(l.texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(l.texture.get(), tint.a);
+    // Blending is most of a frame on the software renderer; an opaque image at
+    // full opacity looks the same copied straight.
+    SDL_SetTextureBlendMode(l.texture.get(), l.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return &l;
 }
 

@@ -43,6 +43,7 @@ private:
         TexturePtr texture;  // null: missing
         int w = 0;
         int h = 0;
+        bool opaque = false;  // no pixel lets what is below show through
     };
     const Loaded& image(const std::string& path);
     // The image ready to copy with that tint, or null when nothing is to be
