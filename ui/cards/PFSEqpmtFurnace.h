@@ -3,26 +3,18 @@
 // forging materials by drag, it forges equipment on its own.
 #pragma once
 
-#include "ui/cards/PFSCommonCard.h"
-
-namespace lingka::engine {
-class Panel;
-class Text;
-}  // namespace lingka::engine
+#include "ui/cards/PFSFurnaceCard.h"
 
 namespace lingka::ui {
 
-class PFSEqpmtFurnace final : public PFSCommonCard {
+class PFSEqpmtFurnace final : public PFSFurnaceCard {
 public:
     explicit PFSEqpmtFurnace(CardsPool& pool);
     void setUp(int uniqueId) override { setEqpmtFurnaceData(uniqueId); }
-    void setEqpmtFurnaceData(int uniqueId);
-    // Its two texts again (updateEFHUD).
-    void refresh() override;
+    void setEqpmtFurnaceData(int uniqueId) { setFurnaceData(uniqueId); }
 
 private:
-    engine::Panel* madeBack_ = nullptr;
-    engine::Text* txtMade_ = nullptr;
+    std::optional<FurnaceState> furnaceState() const override;
 };
 
 }  // namespace lingka::ui

@@ -3,26 +3,18 @@
 // alchemy materials by drag, it makes pills on its own.
 #pragma once
 
-#include "ui/cards/PFSCommonCard.h"
-
-namespace lingka::engine {
-class Panel;
-class Text;
-}  // namespace lingka::engine
+#include "ui/cards/PFSFurnaceCard.h"
 
 namespace lingka::ui {
 
-class PFSMedicineFurnace final : public PFSCommonCard {
+class PFSMedicineFurnace final : public PFSFurnaceCard {
 public:
     explicit PFSMedicineFurnace(CardsPool& pool);
     void setUp(int uniqueId) override { setMedicineFurnaceData(uniqueId); }
-    void setMedicineFurnaceData(int uniqueId);
-    // Its two texts again (updateMFHUD).
-    void refresh() override;
+    void setMedicineFurnaceData(int uniqueId) { setFurnaceData(uniqueId); }
 
 private:
-    engine::Panel* madeBack_ = nullptr;
-    engine::Text* txtMade_ = nullptr;
+    std::optional<FurnaceState> furnaceState() const override;
 };
 
 }  // namespace lingka::ui
