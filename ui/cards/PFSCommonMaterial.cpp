@@ -1,18 +1,8 @@
 #include "ui/cards/PFSCommonMaterial.h"
 
-#include "core/RunData.h"
-
 namespace lingka::ui {
 
-PFSCommonMaterial::PFSCommonMaterial(CardsPool& pool) : PFSCommonCard(pool, 50002, true, "PFSCommonMaterial") {
-    cPopupIdx = 0;
-}
-
-void PFSCommonMaterial::setMaterialData() {
-    setCommonCard(commonCardId);
-    showCount(RunData::instance().getSMaterialNumByCCId(commonCardId));
-}
-
-void PFSCommonMaterial::refresh() { showCount(RunData::instance().getSMaterialNumByCCId(commonCardId)); }
+PFSCommonMaterial::PFSCommonMaterial(CardsPool& pool)
+    : PFSStackCard(pool, 50002, "PFSCommonMaterial", 0, CountPulse::none) {}
 
 }  // namespace lingka::ui

@@ -1,17 +1,15 @@
 // A common material (beast parts and the like): one stack and its count.
 #pragma once
 
-#include "ui/cards/PFSCommonCard.h"
+#include "ui/cards/PFSStackCard.h"
 
 namespace lingka::ui {
 
-class PFSCommonMaterial final : public PFSCommonCard {
+class PFSCommonMaterial final : public PFSStackCard {
 public:
     explicit PFSCommonMaterial(CardsPool& pool);
     void setUp(int) override { setMaterialData(); }
-    void setMaterialData();
-    // The count again.
-    void refresh() override;
+    void setMaterialData() { setStackData(); }
 };
 
 }  // namespace lingka::ui

@@ -2,17 +2,15 @@
 // changes.
 #pragma once
 
-#include "ui/cards/PFSCommonCard.h"
+#include "ui/cards/PFSStackCard.h"
 
 namespace lingka::ui {
 
-class PFSCurrencyCard final : public PFSCommonCard {
+class PFSCurrencyCard final : public PFSStackCard {
 public:
     explicit PFSCurrencyCard(CardsPool& pool);
     void setUp(int) override { setCurrencyData(); }
-    void setCurrencyData();
-    // The count again, with its pulse.
-    void refresh() override;
+    void setCurrencyData() { setStackData(); }
 };
 
 }  // namespace lingka::ui

@@ -2,17 +2,15 @@
 // go over a forging furnace it feeds it, over the storage ring it is put away.
 #pragma once
 
-#include "ui/cards/PFSCommonCard.h"
+#include "ui/cards/PFSStackCard.h"
 
 namespace lingka::ui {
 
-class PFSEFMaterial final : public PFSCommonCard {
+class PFSEFMaterial final : public PFSStackCard {
 public:
     explicit PFSEFMaterial(CardsPool& pool);
     void setUp(int) override { setEFMaterialData(); }
-    void setEFMaterialData();
-    // The count again, with its pulse.
-    void refresh() override;
+    void setEFMaterialData() { setStackData(); }
 };
 
 }  // namespace lingka::ui

@@ -1,19 +1,7 @@
 #include "ui/cards/PFSMFMaterial.h"
 
-#include "core/RunData.h"
-
 namespace lingka::ui {
 
-PFSMFMaterial::PFSMFMaterial(CardsPool& pool) : PFSCommonCard(pool, 50005, true, "PFSMFMaterial") { cPopupIdx = 3; }
-
-void PFSMFMaterial::setMFMaterialData() {
-    setCommonCard(commonCardId);
-    showCount(RunData::instance().getSMaterialNumByCCId(commonCardId));
-}
-
-void PFSMFMaterial::refresh() {
-    showCount(RunData::instance().getSMaterialNumByCCId(commonCardId));
-    playCountPulse();
-}
+PFSMFMaterial::PFSMFMaterial(CardsPool& pool) : PFSStackCard(pool, 50005, "PFSMFMaterial", 3, CountPulse::onRefresh) {}
 
 }  // namespace lingka::ui

@@ -3,17 +3,15 @@
 // away.
 #pragma once
 
-#include "ui/cards/PFSCommonCard.h"
+#include "ui/cards/PFSStackCard.h"
 
 namespace lingka::ui {
 
-class PFSMFMaterial final : public PFSCommonCard {
+class PFSMFMaterial final : public PFSStackCard {
 public:
     explicit PFSMFMaterial(CardsPool& pool);
     void setUp(int) override { setMFMaterialData(); }
-    void setMFMaterialData();
-    // The count again, with its pulse.
-    void refresh() override;
+    void setMFMaterialData() { setStackData(); }
 };
 
 }  // namespace lingka::ui

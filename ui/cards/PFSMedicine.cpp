@@ -4,16 +4,8 @@
 
 namespace lingka::ui {
 
-PFSMedicine::PFSMedicine(CardsPool& pool) : PFSCommonCard(pool, 50009, true, "PFSMedicine") { cPopupIdx = 3; }
+PFSMedicine::PFSMedicine(CardsPool& pool) : PFSStackCard(pool, 50009, "PFSMedicine", 3, CountPulse::onRefresh) {}
 
-void PFSMedicine::setMedicineData() {
-    setCommonCard(commonCardId);
-    showCount(RunData::instance().getSMedicineNumByCCId(commonCardId));
-}
-
-void PFSMedicine::refresh() {
-    showCount(RunData::instance().getSMedicineNumByCCId(commonCardId));
-    playCountPulse();
-}
+int PFSMedicine::stackCount() const { return RunData::instance().getSMedicineNumByCCId(commonCardId); }
 
 }  // namespace lingka::ui

@@ -1,17 +1,18 @@
 // A pill: one stack, its count with a pulse when it changes.
 #pragma once
 
-#include "ui/cards/PFSCommonCard.h"
+#include "ui/cards/PFSStackCard.h"
 
 namespace lingka::ui {
 
-class PFSMedicine final : public PFSCommonCard {
+class PFSMedicine final : public PFSStackCard {
 public:
     explicit PFSMedicine(CardsPool& pool);
     void setUp(int) override { setMedicineData(); }
-    void setMedicineData();
-    // The count again, with its pulse.
-    void refresh() override;
+    void setMedicineData() { setStackData(); }
+
+private:
+    int stackCount() const override;
 };
 
 }  // namespace lingka::ui
