@@ -51,6 +51,21 @@ BoardChange rebuiltSlot(int slot) {
     return change;
 }
 
+// A stack's card redrawn, or its record deleted and the card taken away. A
+// stack kept in the ring has no card to take away.
+BoardChange updateStackCard(RunData& run, int ccId, bool isDestroy, void (RunData::*deleteRecord)(int)) {
+    const int slot = run.getCommonCardCPIdx(ccId, true, 0);
+    if (!isDestroy) {
+        if (slot < 0) return refused();
+        BoardChange change;
+        change.refreshed.push_back(slot);
+        return change;
+    }
+    (run.*deleteRecord)(ccId);
+    if (slot < 0) return BoardChange{};
+    return run.cpRemoveCard(slot);
+}
+
 std::string menuTitle(int menu) {
     return std::string(RunData::menuNames[static_cast<std::size_t>(menu - menuValue(RunData::menuType::maps))]);
 }
@@ -360,29 +375,11 @@ BoardChange RunData::cpGetoutSMaterialCard(int ccId) {
 }
 
 BoardChange RunData::cpUpdateCPMaterialCard(int ccId, bool isDestroy) {
-    const int slot = getCommonCardCPIdx(ccId, true, 0);
-    if (!isDestroy) {
-        if (slot < 0) return refused();
-        BoardChange change;
-        change.refreshed.push_back(slot);
-        return change;
-    }
-    deleteSMaterialById(ccId);
-    if (slot < 0) return BoardChange{};  // a stack kept in the ring: no card to take away
-    return cpRemoveCard(slot);
+    return updateStackCard(*this, ccId, isDestroy, &RunData::deleteSMaterialById);
 }
 
 BoardChange RunData::cpUpdateSMedicineCard(int ccId, bool isDestroy) {
-    const int slot = getCommonCardCPIdx(ccId, true, 0);
-    if (!isDestroy) {
-        if (slot < 0) return refused();
-        BoardChange change;
-        change.refreshed.push_back(slot);
-        return change;
-    }
-    deleteSMedicineById(ccId);
-    if (slot < 0) return BoardChange{};
-    return cpRemoveCard(slot);
+    return updateStackCard(*this, ccId, isDestroy, &RunData::deleteSMedicineById);
 }
 
 // ---- Blueprints and equipment ----
