@@ -1,9 +1,9 @@
 // Blueprints and equipment: the instance records behind their cards. For now
 // creating, finding and removing them, with the attribute rolls of a new
 // piece; completing, wearing and selling join them here.
-#include <algorithm>
 #include <charconv>
 
+#include "core/InstanceRecords.h"
 #include "core/MyUtils.h"
 #include "core/RunData.h"
 #include "core/Services.h"
@@ -33,27 +33,16 @@ std::vector<int> splitUnderscoreNumbers(std::string_view text) {
 
 int RunData::addSBluePrintById(int ccId) {
     StorageBlueprint blueprint;
-    blueprint.bpId = inCardPoolFlag;
-    blueprint.ccId = ccId;
-    blueprint.uniqueId = MyUtils::instance().getBlueprintUID(playerData);
     blueprint.recordMNum = {0, 0, 0};
-    sBlueprintList().push_back(blueprint);
-    return blueprint.uniqueId;
+    return addInstance(sBlueprintList(), std::move(blueprint), ccId, MyUtils::instance().getBlueprintUID(playerData));
 }
 
 StorageBlueprint* RunData::getSBlueprintById(int ccId, int uId) {
-    for (auto& blueprint : sBlueprintList())
-        if (blueprint.ccId == ccId && blueprint.uniqueId == uId) return &blueprint;
-    return nullptr;
+    return findInstance(sBlueprintList(), &StorageBlueprint::ccId, ccId, uId);
 }
 
 void RunData::deleteSBlueprintByIds(int ccId, int uiId) {
-    auto& list = sBlueprintList();
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const auto& b) { return b.ccId == ccId && b.uniqueId == uiId; });
-    if (it == list.end()) return;
-    MyUtils::instance().recycleBPUID(it->uniqueId);
-    list.erase(it);
+    removeInstance(sBlueprintList(), &StorageBlueprint::ccId, ccId, uiId, &MyUtils::recycleBPUID);
 }
 
 int RunData::generateEqpmtAttrValue(const EqpmtItem& item, int aType) {
@@ -73,9 +62,6 @@ int RunData::generateEqpmtAttrValue(const EqpmtItem& item, int aType) {
 
 int RunData::addSEqpmtById(int ccId) {
     StorageEqpmt piece;
-    piece.bpId = inCardPoolFlag;
-    piece.ccId = ccId;
-    piece.uniqueId = MyUtils::instance().getEqpmtUID(playerData);
     piece.isWearing = 0;
     if (const EqpmtItem* item = getEqpmtItemById(getCommonCardSubId(ccId))) {
         piece.type = item->eqpmtType;
@@ -84,23 +70,15 @@ int RunData::addSEqpmtById(int ccId) {
     } else {
         logError("找不到装备数据: " + std::to_string(ccId));
     }
-    sEqpmtList().push_back(piece);
-    return piece.uniqueId;
+    return addInstance(sEqpmtList(), std::move(piece), ccId, MyUtils::instance().getEqpmtUID(playerData));
 }
 
 StorageEqpmt* RunData::getSEqpmtByIds(int ccId, int uiId) {
-    for (auto& piece : sEqpmtList())
-        if (piece.ccId == ccId && piece.uniqueId == uiId) return &piece;
-    return nullptr;
+    return findInstance(sEqpmtList(), &StorageEqpmt::ccId, ccId, uiId);
 }
 
 void RunData::deleteSEqpmtByIds(int ccId, int uiId) {
-    auto& list = sEqpmtList();
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const auto& e) { return e.ccId == ccId && e.uniqueId == uiId; });
-    if (it == list.end()) return;
-    MyUtils::instance().recycleEUID(it->uniqueId);
-    list.erase(it);
+    removeInstance(sEqpmtList(), &StorageEqpmt::ccId, ccId, uiId, &MyUtils::recycleEUID);
 }
 
 }  // namespace lingka

@@ -1,8 +1,7 @@
 // Alchemy and forging furnaces: the instance records behind the furnace
 // cards. For now creating, finding and removing them; feeding, production
 // and the take-out join them here.
-#include <algorithm>
-
+#include "core/InstanceRecords.h"
 #include "core/MyUtils.h"
 #include "core/RunData.h"
 
@@ -10,52 +9,30 @@ namespace lingka {
 
 int RunData::addSMFurnaceById(int ccId) {
     StorageMedicineFurnace furnace;
-    furnace.bpId = inCardPoolFlag;
-    furnace.ccId = ccId;
     furnace.mfId = getCommonCardSubId(ccId);
-    furnace.uniqueId = MyUtils::instance().getMFurnaceUID(playerData);
-    sMFurnaceList().push_back(furnace);
-    return furnace.uniqueId;
+    return addInstance(sMFurnaceList(), furnace, ccId, MyUtils::instance().getMFurnaceUID(playerData));
 }
 
 int RunData::addSEFurnaceById(int ccId) {
     StorageEqpmtFurnace furnace;
-    furnace.bpId = inCardPoolFlag;
-    furnace.ccId = ccId;
     furnace.efId = getCommonCardSubId(ccId);
-    furnace.uniqueId = MyUtils::instance().getEFurnaceUID(playerData);
-    sEFurnaceList().push_back(furnace);
-    return furnace.uniqueId;
+    return addInstance(sEFurnaceList(), furnace, ccId, MyUtils::instance().getEFurnaceUID(playerData));
 }
 
 StorageMedicineFurnace* RunData::getSMFurnaceByIds(int mfId, int uiId) {
-    for (auto& furnace : sMFurnaceList())
-        if (furnace.mfId == mfId && furnace.uniqueId == uiId) return &furnace;
-    return nullptr;
+    return findInstance(sMFurnaceList(), &StorageMedicineFurnace::mfId, mfId, uiId);
 }
 
 StorageEqpmtFurnace* RunData::getSEFurnaceByIds(int efId, int uiId) {
-    for (auto& furnace : sEFurnaceList())
-        if (furnace.efId == efId && furnace.uniqueId == uiId) return &furnace;
-    return nullptr;
+    return findInstance(sEFurnaceList(), &StorageEqpmtFurnace::efId, efId, uiId);
 }
 
 void RunData::deleteSMFurnaceByIds(int mfId, int uiId) {
-    auto& list = sMFurnaceList();
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const auto& f) { return f.mfId == mfId && f.uniqueId == uiId; });
-    if (it == list.end()) return;
-    MyUtils::instance().recycleMFUID(it->uniqueId);
-    list.erase(it);
+    removeInstance(sMFurnaceList(), &StorageMedicineFurnace::mfId, mfId, uiId, &MyUtils::recycleMFUID);
 }
 
 void RunData::deleteSEFurnaceByIds(int efId, int uiId) {
-    auto& list = sEFurnaceList();
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [&](const auto& f) { return f.efId == efId && f.uniqueId == uiId; });
-    if (it == list.end()) return;
-    MyUtils::instance().recycleEFUID(it->uniqueId);
-    list.erase(it);
+    removeInstance(sEFurnaceList(), &StorageEqpmtFurnace::efId, efId, uiId, &MyUtils::recycleEFUID);
 }
 
 }  // namespace lingka
