@@ -6,19 +6,18 @@
 
 namespace lingka::platform {
 
-std::optional<std::string> FakeLoginSdk::takeOutcome() {
-    if (outcomes_.empty()) return std::nullopt;
-    std::string o = std::move(outcomes_.front());
-    outcomes_.pop_front();
+namespace {
+std::optional<std::string> takeOldest(std::deque<std::string>& outcomes) {
+    if (outcomes.empty()) return std::nullopt;
+    std::string o = std::move(outcomes.front());
+    outcomes.pop_front();
     return o;
 }
+}  // namespace
 
-std::optional<std::string> FakeRewardedVideoSdk::takeOutcome() {
-    if (outcomes_.empty()) return std::nullopt;
-    std::string o = std::move(outcomes_.front());
-    outcomes_.pop_front();
-    return o;
-}
+std::optional<std::string> FakeLoginSdk::takeOutcome() { return takeOldest(outcomes_); }
+
+std::optional<std::string> FakeRewardedVideoSdk::takeOutcome() { return takeOldest(outcomes_); }
 
 void FakePermissions::request(const std::vector<Permission>& wanted, std::function<void(bool)> done) {
     ++requests;
