@@ -54,6 +54,22 @@ Text& hudText(Node& parent, const Rect& r, int size, Color c, HAlign h = HAlign:
     return t;
 }
 
+// A HUD bar's back ("<key>Back") with its fill ("<key>Fill") over it.
+struct HudBar {
+    Image* back;
+    Image* fill;
+};
+
+HudBar hudBar(Node& hud, float y, const char* fillImage, const std::string& key) {
+    auto& back = hud.add<Image>(theme::img::progressBack, key + "Back");
+    back.setRect({360, y, 400, 36});
+    back.setSlices(theme::barSlices);
+    auto& fill = back.add<Image>(fillImage, key + "Fill");
+    fill.fillParent();
+    fill.setSlices(theme::barSlices);
+    return {&back, &fill};
+}
+
 std::size_t slotIndex(int pIdx) { return static_cast<std::size_t>(pIdx); }
 
 }  // namespace
@@ -100,21 +116,12 @@ void MainCanvas::buildHud() {
     plaque.setSlices(theme::plaqueSlices);
     txtLevel_ = &hudText(plaque, {10, 0, 280, 96}, theme::fontHudLevel, theme::textOnDark, HAlign::Center, "txtLevel");
 
-    auto& expBack = hud.add<Image>(theme::img::progressBack, "expBack");
-    expBack.setRect({360, 44, 400, 36});
-    expBack.setSlices(theme::barSlices);
-    expFill_ = &expBack.add<Image>(theme::img::barExp, "expFill");
-    expFill_->fillParent();
-    expFill_->setSlices(theme::barSlices);
-    txtExp_ = &hudText(expBack, {0, -4, 400, 44}, 28, theme::textOnDark, HAlign::Center, "txtExp");
-
-    auto& energyBack = hud.add<Image>(theme::img::progressBack, "energyBack");
-    energyBack.setRect({360, 104, 400, 36});
-    energyBack.setSlices(theme::barSlices);
-    energyFill_ = &energyBack.add<Image>(theme::img::barEnergy, "energyFill");
-    energyFill_->fillParent();
-    energyFill_->setSlices(theme::barSlices);
-    txtEnergy_ = &hudText(energyBack, {0, -4, 400, 44}, 28, theme::textOnDark, HAlign::Center, "txtEnergy");
+    const HudBar exp = hudBar(hud, 44, theme::img::barExp, "exp");
+    expFill_ = exp.fill;
+    txtExp_ = &hudText(*exp.back, {0, -4, 400, 44}, 28, theme::textOnDark, HAlign::Center, "txtExp");
+    const HudBar energy = hudBar(hud, 104, theme::img::barEnergy, "energy");
+    energyFill_ = energy.fill;
+    txtEnergy_ = &hudText(*energy.back, {0, -4, 400, 44}, 28, theme::textOnDark, HAlign::Center, "txtEnergy");
     // The energy bar opens the energy tip.
     auto& energyTips = hud.add<Button>("", 20, "zEnergyTipsBtn");
     energyTips.setColor(Color{0, 0, 0, 0});
