@@ -6,15 +6,13 @@
 #include "core/RunData.h"
 #include "core/Services.h"
 #include "engine/App.h"
+#include "engine/Audio.h"
 #include "engine/Button.h"
 
 namespace lingka::ui {
 
 namespace {
 AudioManager* activeManager = nullptr;
-
-constexpr int kInterface = static_cast<int>(engine::EffectPlayer::Interface);
-constexpr int kBattle = static_cast<int>(engine::EffectPlayer::Battle);
 
 std::string clipPath(const std::string& clip) {
     if (clip.find('/') != std::string::npos) return clip;
@@ -63,13 +61,13 @@ AudioManager::~AudioManager() {
     if (activeManager == this) activeManager = nullptr;
 }
 
-void AudioManager::play(int player, const std::string& clip) {
+void AudioManager::play(engine::EffectPlayer player, const std::string& clip) {
     if (!app_ || clip.empty()) return;
-    app_->audio().play(static_cast<engine::EffectPlayer>(player), clipPath(clip));
+    app_->audio().play(player, clipPath(clip));
 }
 
-void AudioManager::PlayUISound(const std::string& clip) { play(kInterface, clip); }
-void AudioManager::PlayGameSound(const std::string& clip) { play(kBattle, clip); }
+void AudioManager::PlayUISound(const std::string& clip) { play(engine::EffectPlayer::Interface, clip); }
+void AudioManager::PlayGameSound(const std::string& clip) { play(engine::EffectPlayer::Battle, clip); }
 
 void AudioManager::PlayBtnPressSound() { PlayUISound("btnPressSound"); }
 void AudioManager::PlayDragSound() { PlayUISound("dragSound"); }

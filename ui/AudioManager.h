@@ -24,6 +24,7 @@
 namespace lingka::engine {
 class App;
 class Button;
+enum class EffectPlayer;
 }  // namespace lingka::engine
 
 namespace lingka::ui {
@@ -98,7 +99,7 @@ public:
 
 private:
     AudioManager() = default;  // the silent stand-in
-    void play(int player, const std::string& clip);
+    void play(engine::EffectPlayer player, const std::string& clip);
 
     engine::App* app_ = nullptr;  // null: inert (stand-in or second manager)
     engine::RoutineHandle pendingResume_;
