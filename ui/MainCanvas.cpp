@@ -162,8 +162,9 @@ void MainCanvas::onShow() {
     std::unique_ptr<BattleView> battle =
         battleViewFactory() ? battleViewFactory()(app_) : std::make_unique<BattleViewTemplate>(app_);
     battle_ = &static_cast<BattleView&>(ui.push(std::move(battle)));
-    addBoardView();
+    // Listening first: the player's card tells playerAutoExp as it is made.
     subscribeHandlers();
+    addBoardView();
     hudClock_ = run(hudClockRoutine());
     dailyCheck_ = run(dailyCheckRoutine());
 }

@@ -98,11 +98,7 @@ void PFSMenuCard::showCultivation() {
         btnAutoExp_->setVisible(false);
         btnAutoExp_->label().setText(upgradeText);
         startProgressLoop();
-        // Told a frame later: the board is built before the main screen listens.
-        start([]() -> engine::Routine {
-            co_await engine::nextFrame();
-            if (RunData::instance().checkPlayerAutoExp()) EventManager::instance().callPlayerAutoExp(true);
-        }());
+        EventManager::instance().callPlayerAutoExp(true);
     } else {
         btnAutoExp_->setVisible(true);
         btnAutoExp_->label().setText(startText);
