@@ -16,10 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-<<<<<<< HEAD
 #include <map>
-=======
->>>>>>> main
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +43,6 @@ struct OfflineReport {
     std::string text;
 };
 
-<<<<<<< HEAD
 // What a player's action on goods did (selling, using, feeding, wearing ...):
 // refused with the message the caller shows, or done. The board's part of it
 // is raised as boardChanged in the same step, so the board shows the record.
@@ -106,7 +102,8 @@ struct EqpmtAttrRow {
     std::string value;
     int diff = 0;        // new minus worn (0 when nothing is compared)
     bool lost = false;   // only the worn piece has it: replacing gives it up
-=======
+};
+
 struct CardRect;
 
 // A player's action refused: the message to show. Nothing when it was done.
@@ -126,7 +123,6 @@ struct ShopPurchase {
     int count = 0;  // items delivered
     int cost = 0;   // spirit stones
     bool onceOnly = false;
->>>>>>> main
 };
 
 class RunData : public MySingleton<RunData> {
@@ -779,14 +775,6 @@ public:
     StorageShop* latestSShop();
     // The bought-once list of the shop the market shows, or null.
     std::vector<int>* cntSShopRPR();
-<<<<<<< HEAD
-
-private:
-    // The running production cycles, by furnace kind and unique id: the
-    // seconds of the cycle gone by. Not saved; a cycle under way when the
-    // game closes is lost.
-    std::map<std::pair<FurnaceKind, int>, double> furnaceCycles_;
-=======
     static const ShopData* getShopDataById(int sId);
     // The shop's goods in table order.
     static std::vector<ShopItem> getShopItemListByShopId(int sId);
@@ -813,7 +801,12 @@ private:
     // take it (before anything is paid) or without the stones; otherwise
     // paid, recorded and handed to the board (shopCardDropItem).
     Refusal buyShopItem(int sId, int ccId, bool bulk);
->>>>>>> main
+
+private:
+    // The running production cycles, by furnace kind and unique id: the
+    // seconds of the cycle gone by. Not saved; a cycle under way when the
+    // game closes is lost.
+    std::map<std::pair<FurnaceKind, int>, double> furnaceCycles_;
 };
 
 }  // namespace lingka
