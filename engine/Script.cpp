@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/RewardedVideoSdk.h"
+
 namespace lingka::engine {
 
 namespace {
@@ -178,6 +180,9 @@ ParsedScript parseScript(std::string_view src) {
             c.kind = cmd == "ads" ? Kind::Ads : Kind::Login;
             if (words(args).size() != 1) p.fail(std::string("expected: ") + std::string(cmd) + " OUTCOME");
             c.text = std::string(args);
+            if (c.kind == Kind::Ads && !p.error && !platform::FakeRewardedVideoSdk::isOutcome(c.text))
+                p.fail("ads: unknown outcome '" + c.text +
+                       "' (reward, early, closefirst, playfail, loadfail, nofill, showerror)");
         } else if (cmd == "gm") {
             c.kind = Kind::Gm;
             const auto ws = words(args);
