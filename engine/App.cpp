@@ -26,7 +26,7 @@ App::~App() {
 }
 
 bool App::init(std::string& error) {
-    const bool headless = options_.headless || options_.benchFrames.has_value();
+    const bool headless = options_.headless || options_.benchFrames.has_value() || options_.benchStart;
     if (headless) {
         // Never reach for a display or a sound card, whatever the environment says.
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
