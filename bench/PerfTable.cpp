@@ -80,7 +80,7 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-// Per thread: name -> (CPU ticks, voluntary + involuntary switches).
+// Per thread: name -> (CPU ticks, voluntary switches: the times it went to sleep and woke).
 struct ThreadSample {
     long long ticks = 0;
     long long switches = 0;
@@ -94,7 +94,7 @@ std::map<std::string, ThreadSample> sampleThreads(pid_t pid) {
         long long sw = 0;
         while (std::getline(status, line)) {
             if (line.rfind("Name:", 0) == 0) name = line.substr(line.find_first_not_of(" \t", 5));
-            else if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+            else if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
                 sw += std::atoll(line.substr(line.find(':') + 1).c_str());
         }
         // utime and stime are fields 14 and 15 of stat, after the name in parentheses.
