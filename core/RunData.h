@@ -366,8 +366,8 @@ public:
     int updateStorageDataOnCP(int ccTypeIdx, int ccId, int num);
 
     // After a load: the columns are brought between baseCPColumns and
-    // maxCPColumns and cardPoolTotalNum made baseCPRows x columns before any
-    // slot is made; a board shorter than that is padded with "n", a longer one
+    // maxCPColumns (a width below the base becomes a new board's) and
+    // cardPoolTotalNum made baseCPRows x columns before any slot is made; a board shorter than that is padded with "n", a longer one
     // widens up to the most columns and then gives up empty slots from its end
     // (a card past the largest board is logged as lost); every inert entry is
     // logged and kept, and cards owed to the player are placed.

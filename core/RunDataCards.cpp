@@ -143,7 +143,8 @@ void RunData::checkCardPoolEntries() {
 
     // The saved numbers are outside input: the board is sized from the
     // columns, kept in the range the game reaches, before any slot is made.
-    p.cardPoolColumns = std::clamp(p.cardPoolColumns, baseCPColumns, maxCPColumns);
+    // A board without a sound width (a save that lacks it) gets a new board's.
+    p.cardPoolColumns = p.cardPoolColumns < baseCPColumns ? maxCPColumns : std::min(p.cardPoolColumns, maxCPColumns);
     // A board longer than its size widens to whole columns, as far as the game goes.
     const auto neededColumns = (saved + baseCPRows - 1) / baseCPRows;
     if (neededColumns > static_cast<std::size_t>(p.cardPoolColumns))
