@@ -157,7 +157,7 @@ public:
     // failure of the run, and at a failure that follows a save that worked.
     // Taking it clears it.
     std::optional<std::string> takeSaveFailureNotice();
-    static constexpr std::string_view saveFailureText = "存档失败：游戏进度没能写入，请检查存储空间和权限";
+    static constexpr std::string_view saveFailureText = "存档失败，请检查存储空间和权限";
 
     // Reads and checks the file; the record on success ("读档成功"), nothing
     // otherwise with the reason logged. A file that exists but was refused is
