@@ -10,7 +10,9 @@
 #include "engine/App.h"
 #include "ui/AudioManager.h"
 #include "ui/MainCanvas.h"
+#include "ui/MyTimeManager.h"
 #include "ui/PFSStartupFailPopup.h"
+#include "ui/TakuADManager.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
 
@@ -33,8 +35,13 @@ class LingkaGame final : public engine::GameHooks {
 public:
     // Until the start-up screen and the intro story exist, every player goes
     // straight from the load sequence into the main game.
-    void start(engine::App& app) override {
+    void start(engine::App& app) override { startAtMain(app); }
+
+    void startAtMain(engine::App& app) override {
         audio_ = std::make_unique<AudioManager>(app);
+        // The video service starts with its manager; the shop's pause runs on real time.
+        adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
+        ads_ = std::make_unique<TakuADManager>(app);
         const StartupOutcome outcome = runLoadSequence();
         audio_->initAudioSourceVolumes();
         if (!outcome.clockValid) {
@@ -54,7 +61,7 @@ public:
     // stacks, played in a scratch folder (the player's saves stay untouched).
     void startBench(engine::App& app) override {
         benchFolder_ = std::make_unique<BenchFolder>();
-        start(app);
+        startAtMain(app);
         if (CardsPool* board = findBoard(app)) boardBench_ = std::make_unique<BoardBench>(app, *board);
     }
 
@@ -133,6 +140,8 @@ private:
     std::unique_ptr<BenchFolder> benchFolder_;
     std::unique_ptr<BoardBench> boardBench_;
     std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<MyTimeManager> adPause_;
+    std::unique_ptr<TakuADManager> ads_;
     bool inGame_ = false;
 };
 
