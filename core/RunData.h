@@ -524,6 +524,9 @@ public:
     // Effect type mType (1 to 11) of aValue for mNum pills, then updatePlayerAttrs.
     void useMedicineByType(int mType, int aValue, int mNum);
     static std::string getMedicineAttrName(int maIdx);
+    // The numbers of an "_"-joined list of types ("3_4"); a piece that is no
+    // number counts as 0, so values stay in step with their types.
+    static std::vector<int> splitTypeList(std::string_view text);
     // The value a pill's row holds for effect type 1 to 11 (0 otherwise).
     static int getMedicineEffectValue(const MedicineItem& item, int mType);
     // The pill popup: n pills used (past the limit they are consumed without
@@ -627,6 +630,8 @@ public:
     // 1 to 4 as integers; 5 to 10 in tenths of a percent ("2.5%"), with
     // the difference to a worn value when one is given ("2.5%(-0.5%)").
     static std::string formatEqpmtAttrValue(int type, int value, std::optional<int> worn);
+    // Tenths of a percent: 15 → "1.5%", 20 → "2%" ("2.0%" with keepDecimal).
+    static std::string formatTenthsPercent(std::int64_t value, bool keepDecimal = false);
 
     // ---- Technique books (RunDataBook.cpp) ----
 

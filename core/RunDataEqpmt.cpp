@@ -13,11 +13,7 @@
 
 namespace lingka {
 
-namespace {
-
-// The numbers of an "_"-joined list such as "2_4_7"; a piece that is not a
-// number counts as 0, so the values stay in step with the text.
-std::vector<int> splitUnderscoreNumbers(std::string_view text) {
+std::vector<int> RunData::splitTypeList(std::string_view text) {
     std::vector<int> numbers;
     if (text.empty()) return numbers;
     std::size_t start = 0;
@@ -31,8 +27,6 @@ std::vector<int> splitUnderscoreNumbers(std::string_view text) {
         start = bar + 1;
     }
 }
-
-}  // namespace
 
 int RunData::addSBluePrintById(int ccId) {
     StorageBlueprint blueprint;
@@ -134,7 +128,7 @@ int RunData::addSEqpmtById(int ccId) {
     if (const EqpmtItem* item = getEqpmtItemById(getCommonCardSubId(ccId))) {
         piece.type = item->eqpmtType;
         piece.attrs = item->eqpmtAttrs;
-        for (int aType : splitUnderscoreNumbers(piece.attrs)) piece.attrValues.push_back(generateEqpmtAttrValue(*item, aType));
+        for (int aType : splitTypeList(piece.attrs)) piece.attrValues.push_back(generateEqpmtAttrValue(*item, aType));
     } else {
         logError("找不到装备数据: " + std::to_string(ccId));
     }
@@ -181,7 +175,7 @@ void RunData::updateEqpmtAttrValueByType(int aType, int aValue, bool isPlus) {
 
 void RunData::updatePlayerEqpmtData(StorageEqpmt& cntSE, bool isPlus) {
     cntSE.isWearing = isPlus ? 1 : 0;
-    const std::vector<int> types = splitUnderscoreNumbers(cntSE.attrs);
+    const std::vector<int> types = splitTypeList(cntSE.attrs);
     // A damaged record with fewer values than types adds only what it has.
     const std::size_t n = std::min(types.size(), cntSE.attrValues.size());
     for (std::size_t i = 0; i < n; ++i) updateEqpmtAttrValueByType(types[i], cntSE.attrValues[i], isPlus);
@@ -246,38 +240,34 @@ GoodsResult RunData::sellEqpmt(int ccId, int uiId) {
     return result;
 }
 
-namespace {
-
-// value / 10 with one decimal, the ".0" dropped when trim is set.
-std::string tenths(int value, bool trim) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value) / 10.0);
-    std::string s = text;
-    if (trim && s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
-    return s;
+std::string RunData::formatTenthsPercent(std::int64_t value, bool keepDecimal) {
+    char text[40];
+    if (value % 10 == 0 && !keepDecimal)
+        std::snprintf(text, sizeof text, "%lld%%", static_cast<long long>(value / 10));
+    else
+        std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(value) / 10.0);
+    return text;
 }
-
-}  // namespace
 
 std::string RunData::formatEqpmtAttrValue(int type, int value, std::optional<int> worn) {
     const bool percent = type >= 5 && type <= 10;
-    if (!worn) return percent ? tenths(value, false) + "%" : std::to_string(value);
+    if (!worn) return percent ? formatTenthsPercent(value, true) : std::to_string(value);
     const std::int64_t diff = static_cast<std::int64_t>(value) - *worn;
     if (!percent) {
         if (diff == 0) return std::to_string(value);
         return std::to_string(value) + "(" + (diff > 0 ? "+" : "") + std::to_string(diff) + ")";
     }
-    const std::string shown = tenths(value, true) + "%";
+    const std::string shown = formatTenthsPercent(value);
     if (diff == 0) return shown;
-    return shown + "(" + (diff > 0 ? "+" : "") + tenths(static_cast<int>(diff), true) + "%)";
+    return shown + "(" + (diff > 0 ? "+" : "") + formatTenthsPercent(diff) + ")";
 }
 
 std::vector<EqpmtAttrRow> RunData::getEqpmtAttrRows(const StorageEqpmt& piece) const {
-    const std::vector<int> types = splitUnderscoreNumbers(piece.attrs);
+    const std::vector<int> types = splitTypeList(piece.attrs);
     const StorageEqpmt* worn = wearingSEqpmt(piece.type);
     if (worn == &piece || (worn && worn->uniqueId == piece.uniqueId && worn->ccId == piece.ccId)) worn = nullptr;
     std::vector<int> wornTypes;
-    if (worn) wornTypes = splitUnderscoreNumbers(worn->attrs);
+    if (worn) wornTypes = splitTypeList(worn->attrs);
     // The worn piece's value of an attribute type; 0 when it has none.
     auto wornValue = [&](int type) {
         for (std::size_t i = 0; i < wornTypes.size() && i < worn->attrValues.size(); ++i)

@@ -2,7 +2,6 @@
 // the player, and the pill popup's use and sale (which serves alchemy
 // materials too).
 #include <algorithm>
-#include <charconv>
 
 #include "core/EventManager.h"
 #include "core/RunData.h"
@@ -48,22 +47,6 @@ void RunData::deleteSMedicineById(int ccId) {
 }
 
 namespace {
-
-// The effect types of a pill's attrEffect ("3_4"); pieces that are no number are skipped.
-std::vector<int> effectTypes(std::string_view text) {
-    std::vector<int> types;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto bar = text.find('_', start);
-        const auto piece = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
-        int value = 0;
-        if (!piece.empty() && std::from_chars(piece.data(), piece.data() + piece.size(), value).ec == std::errc{})
-            types.push_back(value);
-        if (bar == std::string_view::npos) break;
-        start = bar + 1;
-    }
-    return types;
-}
 
 // "+{0}{1}": a gain and what grew.
 std::string gainText(std::int64_t amount, std::string_view what) {
@@ -163,7 +146,8 @@ UseResult RunData::useSMedicine(int ccId, int n) {
         effective = std::min(n, remaining);
         updateSMedicineLimitUseNum(ccId, effective);
     }
-    for (int type : effectTypes(item->attrEffect)) {
+    for (int type : splitTypeList(item->attrEffect)) {
+        if (type < 1 || type > static_cast<int>(medicineAttrs.size())) continue;
         const int value = getMedicineEffectValue(*item, type);
         useMedicineByType(type, value, effective);
         EventManager::instance().callUseMedicineByType(type);

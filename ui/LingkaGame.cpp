@@ -15,6 +15,7 @@
 #include "ui/TakuADManager.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
+#include "ui/goods/GoodsPopups.h"
 
 namespace lingka::ui {
 
@@ -38,6 +39,7 @@ public:
     void start(engine::App& app) override { startAtMain(app); }
 
     void startAtMain(engine::App& app) override {
+        registerGoodsPopups();
         audio_ = std::make_unique<AudioManager>(app);
         // The video service starts with its manager; the shop's pause runs on real time.
         adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
