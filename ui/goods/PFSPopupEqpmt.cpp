@@ -17,10 +17,22 @@ namespace {
 constexpr float firstRowY = 300;
 constexpr float rowH = 68;
 constexpr int maxRows = 10;
+constexpr float descH = 130;
+
+// Tall enough for the piece's rows, its description and the buttons.
+float heightFor(int ccId, int uniqueId) {
+    RunData& run = RunData::instance();
+    const StorageEqpmt* piece = run.getSEqpmtByIds(ccId, uniqueId);
+    const std::size_t rows = piece ? std::min<std::size_t>(run.getEqpmtAttrRows(*piece).size(), maxRows) : 0;
+    return 152 + firstRowY + rowH * static_cast<float>(rows) + 24 + descH + 24 + PFSGoodsPopup::buttonH;
+}
+
 }  // namespace
 
 PFSPopupEqpmt::PFSPopupEqpmt(App& app, int ccId, int uniqueId)
-    : PFSGoodsPopup(app, RunData::getCommonCardNameById(ccId), 1320, "PFSPopupEqpmt"), ccId_(ccId), uniqueId_(uniqueId) {
+    : PFSGoodsPopup(app, RunData::getCommonCardNameById(ccId), heightFor(ccId, uniqueId), "PFSPopupEqpmt"),
+      ccId_(ccId),
+      uniqueId_(uniqueId) {
     RunData& run = RunData::instance();
     const CommonCard card = run.getCommonCardById(ccId) ? *run.getCommonCardById(ccId) : CommonCard{};
     const StorageEqpmt* piece = run.getSEqpmtByIds(ccId, uniqueId);
@@ -56,7 +68,7 @@ PFSPopupEqpmt::PFSPopupEqpmt(App& app, int ccId, int uniqueId)
         value.setWrap(false);
     }
     const float descY = firstRowY + rowH * static_cast<float>(std::min<std::size_t>(rows.size(), maxRows)) + 24;
-    addDesc(card.desc, descY, std::max(80.0f, 1320 - 152 - buttonH - 24 - descY));
+    addDesc(card.desc, descY, descH);
 
     Button& sell = addButton("出售", false, [this] { zSell(); });
     sell.setEnabled(card.sellPrice > 0);

@@ -16,11 +16,12 @@ using namespace engine;
 
 namespace {
 
-constexpr float barY = 560;
-constexpr float cycleY = 680;
-constexpr float panelY = 780;
+constexpr float popupHeight = 1560;
+constexpr float barY = 606;
+constexpr float cycleY = 716;
+constexpr float panelY = 770;
 constexpr float itemW = 236;
-constexpr float itemH = 260;
+constexpr float itemH = 210;
 constexpr int itemsPerRow = 3;
 
 bool isMedicine(int ccId) { return RunData::getCardTypeByCCId(ccId) == 8; }
@@ -28,7 +29,7 @@ bool isMedicine(int ccId) { return RunData::getCardTypeByCCId(ccId) == 8; }
 }  // namespace
 
 PFSPopupFurnace::PFSPopupFurnace(App& app, int ccId, int uniqueId)
-    : PFSGoodsPopup(app, RunData::getCommonCardNameById(ccId), 1480, "PFSPopupFurnace"),
+    : PFSGoodsPopup(app, RunData::getCommonCardNameById(ccId), popupHeight, "PFSPopupFurnace"),
       ccId_(ccId),
       uniqueId_(uniqueId),
       kind_(isMedicine(ccId) ? FurnaceKind::medicine : FurnaceKind::eqpmt) {
@@ -60,28 +61,27 @@ PFSPopupFurnace::PFSPopupFurnace(App& app, int ccId, int uniqueId)
 
     // The material value held, of the most it holds.
     auto& valueBack = body().add<Image>(theme::img::progressBack, "valueBack");
-    valueBack.setRect({0, barY, bodyWidth, 56});
-    valueBack.setSlices(theme::barSlices);
-    valueFill_ = &body().add<Image>(theme::img::barExp, "valueFill");
-    valueFill_->setRect({0, barY, bodyWidth, 56});
-    valueFill_->setSlices(theme::barSlices);
-    txtValue_ = &addText("", {0, barY, bodyWidth, 56}, theme::fontSmall, theme::textOnDark, "txtValue");
-    txtValue_->setAlign(HAlign::Center, VAlign::Middle);
+    txtValue_ = &addText("", {0, barY - 50, bodyWidth, 44}, theme::fontSmall, theme::textTitle, "txtValue");
     txtValue_->setWrap(false);
+    valueBack.setRect({0, barY, bodyWidth, 36});
+    valueBack.setSlices(theme::barSlices);
+    valueFill_ = &valueBack.add<Image>(theme::img::barExp, "valueFill");
+    valueFill_->fillParent();
+    valueFill_->setSlices(theme::barSlices);
 
     // The running cycle.
-    txtCycle_ = &addText("", {0, cycleY - 52, bodyWidth, 44}, theme::fontSmall, theme::textBody, "txtCycle");
-    txtCycle_->setAlign(HAlign::Center, VAlign::Middle);
+    txtCycle_ = &addText("", {0, cycleY - 50, bodyWidth, 44}, theme::fontSmall, theme::textBody, "txtCycle");
+    txtCycle_->setWrap(false);
     auto& cycleBack = body().add<Image>(theme::img::progressBack, "cycleBack");
-    cycleBack.setRect({120, cycleY, bodyWidth - 240, 28});
+    cycleBack.setRect({0, cycleY, bodyWidth, 24});
     cycleBack.setSlices(theme::barSlices);
-    cycleFill_ = &body().add<Image>(theme::img::barEnergy, "cycleFill");
-    cycleFill_->setRect({120, cycleY, bodyWidth - 240, 28});
+    cycleFill_ = &cycleBack.add<Image>(theme::img::barEnergy, "cycleFill");
+    cycleFill_->fillParent();
     cycleFill_->setSlices(theme::barSlices);
 
     // The products taken out, shown one after another.
     productPanel_ = &body().add<Node>("productPanel");
-    productPanel_->setRect({0, panelY, bodyWidth, 2 * itemH + 100});
+    productPanel_->setRect({0, panelY, bodyWidth, 2 * itemH + 76});
     auto& panelBack = productPanel_->add<Image>(theme::img::inputBox, "panelBack");
     panelBack.fillParent();
     panelBack.setSlices(theme::inputSlices);
@@ -93,7 +93,7 @@ PFSPopupFurnace::PFSPopupFurnace(App& app, int ccId, int uniqueId)
     productItems_->setRect({(bodyWidth - itemsPerRow * itemW) / 2, 56, itemsPerRow * itemW, 2 * itemH});
     btnHide_ = &productPanel_->add<Button>("收起", theme::fontSmall, "btnHide");
     theme::styleSecondary(*btnHide_);
-    btnHide_->setRect({bodyWidth - 170, 4, 160, 60});
+    btnHide_->setRect({bodyWidth - 184, 10, 160, 56});
     onClickWithSound(*btnHide_, [this] { zHideProducts(); });
     productPanel_->setVisible(false);
 
@@ -120,7 +120,7 @@ void PFSPopupFurnace::refresh() {
     txtProducts_->setText("产物数量:" + std::to_string(furnace->productNum) + "(最多" +
                           std::to_string(furnace->productCapacity) + "个)");
     const bool medicine = kind_ == FurnaceKind::medicine;
-    txtValue_->setText(std::string(medicine ? "药力值 " : "熔炼值 ") + std::to_string(furnace->materialValue) + "/" +
+    txtValue_->setText(std::string(medicine ? "药力值:" : "熔炼值:") + std::to_string(furnace->materialValue) + "/" +
                        std::to_string(furnace->materialCapacity));
     valueFill_->setFillAmount(furnace->materialCapacity > 0
                                   ? std::clamp(static_cast<float>(furnace->materialValue) /
@@ -170,17 +170,17 @@ void PFSPopupFurnace::showProduct(int index, int ccId) {
     auto& item = productItems_->add<Node>("product" + std::to_string(index));
     item.setRect({static_cast<float>(column) * itemW, static_cast<float>(row) * itemH, itemW, itemH});
     auto& frameImg = item.add<Image>(theme::itemFrame(card ? card->cardType : 0), "frame");
-    frameImg.setRect({(itemW - 150) / 2, 8, 150, 150});
+    frameImg.setRect({(itemW - 120) / 2, 4, 120, 120});
     auto& icon = frameImg.add<Image>(card ? cardlayout::iconPath(app_.assets(), *card) : "", "icon");
-    icon.fillParent(18, 18, 18, 18);
+    icon.fillParent(14, 14, 14, 14);
     icon.setPreserveAspect(true);
     auto& name = item.add<Text>("", theme::fontSmall - 4, "name");
-    name.setRect({4, 164, itemW - 8, 40});
+    name.setRect({4, 128, itemW - 8, 40});
     name.setAlign(HAlign::Center, VAlign::Middle);
     name.setColor(theme::textTitle);
     cardlayout::setFittedText(name, card ? card->name : "", theme::fontSmall - 4, itemW - 8);
     auto& count = item.add<Text>("数量:1", theme::fontSmall - 8, "count");
-    count.setRect({4, 204, itemW - 8, 36});
+    count.setRect({4, 166, itemW - 8, 34});
     count.setAlign(HAlign::Center, VAlign::Middle);
     count.setColor(theme::textBody);
     item.setOpacity(0.2f);

@@ -65,7 +65,8 @@ PFSPopupMedicine::PFSPopupMedicine(App& app, int ccId)
     }
     if (isPill_ && run.checkMedicineLimitById(ccId)) {
         // Pills used past the limit are still consumed; the player is told beforehand.
-        auto& note = addText("用满次数后再服用，丹药照常消耗但不再生效", {0, 680, bodyWidth, 44}, theme::fontSmall - 4,
+        const float noteY = 410 + 56.0f * static_cast<float>(std::min<std::size_t>(effects.size(), 4)) + 44;
+        auto& note = addText("用满次数后再服用，丹药照常消耗但不再生效", {0, noteY, bodyWidth, 44}, theme::fontSmall - 4,
                              theme::cinnabarDark, "limitNote");
         note.setAlign(HAlign::Center, VAlign::Middle);
     }
