@@ -26,7 +26,7 @@ App::~App() {
 }
 
 bool App::init(std::string& error) {
-    const bool headless = options_.headless || options_.benchFrames.has_value();
+    const bool headless = options_.headless || options_.benchFrames.has_value() || options_.benchStart;
     if (headless) {
         // Never reach for a display or a sound card, whatever the environment says.
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -107,6 +107,10 @@ bool App::init(std::string& error) {
         if (on) SDL_StartTextInput();
         else SDL_StopTextInput();
     };
+    if (!headless) {
+        const Uint32 wake = SDL_RegisterEvents(1);
+        if (wake != static_cast<Uint32>(-1)) wakeEvent_ = wake;
+    }
     pacedFrom_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -114,6 +118,7 @@ bool App::init(std::string& error) {
 void App::resetCanvas() {
     fonts_->dropTextures();
     canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), *assets_, *fonts_);
+    canvas_->setPreparedCopies(!reference_);
     ui_->markDirty();
 }
 
@@ -153,9 +158,27 @@ bool App::frame(double gameDelta, double realDelta, bool forceDraw) {
     scheduler_.advance(gameDelta, realDelta);
     // The sign-in service's answers come on the main thread, between frames.
     if (platform_.login) platform_.login->poll(scheduler_.now(TimeKind::Real));
+    runFrameTasks();
     ui_->update(background_ ? 0.0 : gameDelta, realDelta);
     ui_->endFrame();
     return drawIfDirty(forceDraw);
+}
+
+void App::addFrameTask(std::weak_ptr<void> owner, std::function<void()> task) {
+    frameTasks_.push_back({std::move(owner), std::move(task)});
+}
+
+void App::runFrameTasks() {
+    std::erase_if(frameTasks_, [](const FrameTask& t) { return t.owner.expired(); });
+    for (std::size_t i = 0; i < frameTasks_.size(); ++i)
+        if (!frameTasks_[i].owner.expired()) frameTasks_[i].task();
+}
+
+void App::wakeFromAnyThread() {
+    if (wakeEvent_ == 0) return;  // headless frames never wait for input
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    SDL_PushEvent(&e);
 }
 
 bool App::drawIfDirty(bool force) {
@@ -229,6 +252,20 @@ bool App::screenshot(const std::filesystem::path& file, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::vector<std::uint32_t> App::readPixels() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) pixels.clear();
+    return pixels;
+}
+
+void App::setReferenceDrawing(bool on) {
+    reference_ = on;
+    canvas_->setPreparedCopies(!on);
+    ui_->markDirty();
 }
 
 void App::handleEvent(const SDL_Event& e) {

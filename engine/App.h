@@ -9,7 +9,10 @@
 // headless driver both call.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +71,11 @@ public:
     bool quitRequested() const { return quit_; }
 
     // --- frames ---
+    // Work done every frame on the main thread, after the routines, for as
+    // long as `owner` lives: a queue that other threads fill is drained here.
+    void addFrameTask(std::weak_ptr<void> owner, std::function<void()> task);
+    // Any thread: a loop asleep waiting for input runs its next frame now.
+    void wakeFromAnyThread();
     // One frame: the deltas in seconds. Draws when something changed, or always when forced.
     bool frame(double gameDelta, double realDelta, bool forceDraw = false);
     // A frame as the mode runs them: 1/60 s of virtual time, or paced by the real clock.
@@ -80,6 +88,13 @@ public:
     // The plain texts drawn in the last frame.
     const std::vector<std::string>& visibleTexts() const { return visibleTexts_; }
     bool screenshot(const std::filesystem::path& file, std::string& error);
+    // The frame as it stands, RGBA, without drawing anything.
+    std::vector<std::uint32_t> readPixels();
+    // On: everything drawn the plain way, in full every frame, as the reference
+    // that the fast drawing must look like.
+    void setReferenceDrawing(bool on);
+    // Pixels in every frame of a fast headless run too (tests that look at them).
+    void setPixelsEveryFrame(bool on) { pixelsEveryFrame_ = on; }
     // Milliseconds the loop may sleep now, at most capMs; 0 when a frame is due at once.
     int idleWaitMs(int capMs) const;
 
@@ -95,6 +110,7 @@ private:
         ~SdlSession();
     };
     void advanceWallClock(double seconds);
+    void runFrameTasks();
     double realNow() const;
     void resetCanvas();
 
@@ -118,6 +134,7 @@ private:
     bool vsync_ = false;
     // A fast headless run draws pixels only for screenshots and the bench.
     bool pixelsEveryFrame_ = true;
+    bool reference_ = false;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<SdlCanvas> canvas_;
@@ -127,6 +144,12 @@ private:
     std::unique_ptr<UiRoot> ui_;
     GameHooks* hooks_ = nullptr;
     std::vector<std::string> visibleTexts_;
+    struct FrameTask {
+        std::weak_ptr<void> owner;
+        std::function<void()> task;
+    };
+    std::deque<FrameTask> frameTasks_;  // a task may add another while it runs
+    std::uint32_t wakeEvent_ = 0;  // SDL event type that only wakes the loop; 0 headless
 
     bool background_ = false;
     bool quit_ = false;

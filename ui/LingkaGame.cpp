@@ -13,7 +13,9 @@
 #include "ui/LoadProgress.h"
 #include "ui/LoginCompliance.h"
 #include "ui/MainCanvas.h"
+#include "ui/MyTimeManager.h"
 #include "ui/PFSStartupFailPopup.h"
+#include "ui/TakuADManager.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
 
@@ -144,6 +146,9 @@ private:
     // package ends here with a popup whose only button quits.
     StartupOutcome load(engine::App& app) {
         audio_ = std::make_unique<AudioManager>(app);
+        // The video service starts with its manager; the shop's pause runs on real time.
+        adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
+        ads_ = std::make_unique<TakuADManager>(app);
         const StartupOutcome outcome = runLoadSequence();
         audio_->initAudioSourceVolumes();
         loaded_ = outcome.ready();
@@ -162,6 +167,8 @@ private:
     std::unique_ptr<BenchFolder> benchFolder_;
     std::unique_ptr<BoardBench> boardBench_;
     std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<MyTimeManager> adPause_;
+    std::unique_ptr<TakuADManager> ads_;
     bool loaded_ = false;
     bool inGame_ = false;
 };
