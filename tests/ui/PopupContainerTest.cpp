@@ -12,9 +12,10 @@ namespace {
 class PopupContainerTest : public ShellTest {
 protected:
     void SetUp() override {
-        PopupContainer::clearRegistry();
         ShellTest::SetUp();
         startGame();
+        // The game registers the popups it has as it starts; these tests look at the templates.
+        PopupContainer::clearRegistry();
     }
     void TearDown() override {
         PopupContainer::clearRegistry();
