@@ -1,6 +1,7 @@
 // Gift codes typed into the settings popup, and the gift card.
 #include <charconv>
 
+#include "core/MyUtils.h"
 #include "core/ProgressData.h"
 #include "core/RunData.h"
 #include "core/Services.h"
@@ -43,13 +44,6 @@ std::optional<LocalDate> parseDate(std::string_view text) {
 }
 
 bool neverExpires(const GiftCodeReward& row) { return trimmed(row.expirationDate) == "always"; }
-
-std::string upperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 }  // namespace
 
 void RunData::initGiftCodeRewards() {
@@ -97,7 +91,7 @@ std::vector<Goods> RunData::getGiftCodeGoods(const GiftCodeReward& row) {
 
 RunData::GiftCodeResult RunData::redeemGiftCode(std::string_view input) {
     if (input.empty()) return {"请输入兑换码", {}};
-    const int id = checkGiftCode(upperAscii(input));
+    const int id = checkGiftCode(MyUtils::upperAscii(input));
     if (id < 0) return {"无效兑换码", {}};
     const GiftCodeReward* row = checkGiftCodeRecordById(id);
     if (!row) return {"已领取", {}};
