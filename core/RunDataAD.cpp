@@ -50,7 +50,7 @@ void RunData::toggleADStat(bool isOn) {
         // A video watched while the bonus runs extends it; one that ended
         // (or a time from a clock gone wrong) starts it anew from now.
         if (p.adStartTime <= 0 || p.adExpiredTime <= now) p.adStartTime = now;
-        p.adExpiredTime = std::max(now, p.adExpiredTime) + adEffectTime;
+        p.adExpiredTime = addSaturating(std::max(now, p.adExpiredTime), adEffectTime);
     } else {
         p.adStat = 0;
         adExpBonus = 1;
@@ -59,7 +59,9 @@ void RunData::toggleADStat(bool isOn) {
     }
 }
 
-std::int64_t RunData::getADExpRemainingTime() const { return playerData.adExpiredTime - services().clock->now(); }
+std::int64_t RunData::getADExpRemainingTime() const {
+    return subSaturating(playerData.adExpiredTime, services().clock->now());
+}
 
 const ADShopItem* RunData::getADShopItemByType(int mType, int stage) {
     const int wanted = std::min(std::max(stage, 0), adShopMaxStage);
