@@ -10,6 +10,9 @@
 #include "engine/App.h"
 #include "ui/AudioManager.h"
 #include "ui/MainCanvas.h"
+#include "ui/PFSPopupBook.h"
+#include "ui/PFSPopupManufactory.h"
+#include "ui/PFSPopupShop.h"
 #include "ui/PFSStartupFailPopup.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
@@ -37,6 +40,9 @@ public:
 
     void startAtMain(engine::App& app) override {
         audio_ = std::make_unique<AudioManager>(app);
+        PFSPopupShop::registerPopup();
+        PFSPopupBook::registerPopup();
+        PFSPopupManufactory::registerPopup();
         const StartupOutcome outcome = runLoadSequence();
         audio_->initAudioSourceVolumes();
         if (!outcome.clockValid) {
