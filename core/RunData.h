@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/CardEntry.h"
+#include "core/EventManager.h"
 #include "core/PlayerGameData.h"
 #include "core/Singleton.h"
 #include "core/Tables.h"
@@ -33,13 +34,45 @@ namespace lingka {
 // at the type's limit instead.
 int addSaturating(int value, std::int64_t delta);
 double addSaturating(double value, double delta);
+// Time arithmetic on saved stamps, which may hold any 64-bit value: the
+// result stops at the type's limits instead of wrapping.
+std::int64_t addSaturating(std::int64_t a, std::int64_t b);
+std::int64_t subSaturating(std::int64_t a, std::int64_t b);
 
 // What a returning player got for the time away, with the popup's text.
 struct OfflineReport {
     std::int64_t seconds = 0;  // time away, uncapped; 0 when the clock went back
     double exp = 0;
-    int energy = 0;  // points earned, even those the maximum swallowed
+    int energy = 0;          // points earned, even those the maximum swallowed
+    int energyRestored = 0;  // points that actually came back
+    bool capped = false;     // the time away passed the 12-hour limit
     std::string text;
+};
+
+// One element of a drop list cell: catalogue id, count range ("1-3") and weight.
+struct DropElement {
+    int ccId = 0;
+    std::string range;
+    int weight = 0;
+    bool operator==(const DropElement&) const = default;
+};
+
+// What a tap on a map did. A refused tap changed nothing; a drop or a
+// battle spent one energy.
+struct ExploreTap {
+    enum class Outcome { refused, drop, battle };
+    Outcome outcome = Outcome::refused;
+    std::string warning;  // refused: what the player is told
+    Goods drop;           // drop: the goods, not yet on the board
+    bool dropIsPill = false;
+    NPCData monster;      // battle
+    bool isBoss = false;
+};
+
+// What confirming a battle settled.
+struct BattleSettlement {
+    std::vector<Goods> drops;  // won: what the monster dropped, already handed to the board
+    bool bossBeaten = false;   // the map is finished: next map and menu card granted
 };
 
 struct CardRect;
@@ -108,6 +141,8 @@ public:
     static constexpr int tmpCardNum = 5;
     static constexpr int baseCPRows = 6;
     static constexpr int baseCPColumns = 4;
+    // The most columns the game grants: a new board has them all.
+    static constexpr int maxCPColumns = 12;
     static constexpr int cpWidth = 178;   // layout units
     static constexpr int cpHeight = 1348;  // layout units
     static constexpr int inCardPoolFlag = 99;
@@ -212,8 +247,14 @@ public:
     void initPlayerGameData();
     // A loaded record (newPlayer != 0) is bound; a new one gets the first board.
     void initCardPool();
-    // Binds the run state to the record now in playerData.
+    // Binds the run state to the record now in playerData. The record is outside
+    // input (anyone can sign a save), so first it is repaired: the board's size
+    // brought into the range the game reaches, mainLevel into the level table,
+    // every level-derived field rebuilt from the level row and the final
+    // attributes from their sources, and the cards every board carries put back.
     void loadPlayerGameData();
+    // The level part of that repair; false (and nothing changed) without a level table.
+    bool repairLevelData();
     // LianQi weights, the first map's record and the open shops, at every start.
     void initPlayerResources();
     // Puts the run state into the record before a save at pause or exit.
@@ -276,12 +317,16 @@ public:
     // Energy points for the time away (at most offlineTimeLimit), added up to the maximum.
     int playerOfflineEnergy();
     // The offline settlement of a returning player, in the popup's order:
-    // time away, experience, energy. Raises updateHUDEnergy when energy came back.
+    // time away, experience, energy; the time away is then paid up to now
+    // (offlineTime = now), so no later start pays it twice. Raises
+    // updateHUDExp, and updateHUDEnergy when energy came back.
     OfflineReport settleOfflineRewards();
     // Today's local date is later than that of the last refresh.
     bool checkIsNewDay() const;
     void refreshDailyRecords();
     // The main loop's check: refreshes when a new day began; true when it did.
+    // A refresh stamp later than now (a clock once far ahead) is brought back
+    // to now without a refresh, so the next real new day refreshes.
     bool checkDailyRefresh();
 
     // ---- LianQi realm (RunDataLianQi.cpp) ----
@@ -369,9 +414,12 @@ public:
     // a book, 0 for a pill and ccId for the rest. ccTypeIdx is the type value.
     int updateStorageDataOnCP(int ccTypeIdx, int ccId, int num);
 
-    // After a load: a board shorter than cardPoolTotalNum is padded with "n"
-    // (a longer one widens the board, nothing is dropped), every inert entry
-    // is logged and kept, and cards owed to the player are placed.
+    // After a load: the columns are brought between baseCPColumns and
+    // maxCPColumns (a width below the base becomes a new board's) and
+    // cardPoolTotalNum made baseCPRows x columns before any slot is made; a board shorter than that is padded with "n", a longer one
+    // widens up to the most columns and then gives up empty slots from its end
+    // (a card past the largest board is logged as lost); every inert entry is
+    // logged and kept, and cards owed to the player are placed.
     void checkCardPoolEntries();
 
     // ---- Materials and the storage ring (RunDataMaterial.cpp) ----
@@ -577,6 +625,7 @@ public:
     bool cpSwapPositions(int oldIdx, int newIdx);
 
     // Places what the record says the player is owed but has no card for:
+    // the market and the player's own menu card (every board carries them),
     // the menu cards of finished maps, the realm cards of the levels reached
     // and equipment taken off, each while an empty slot is left.
     BoardChange placePendingCards();
@@ -607,6 +656,59 @@ public:
     // Weighted lottery: the first index whose running sum exceeds a draw in
     // [0, total); 0 when every weight is 0.
     static int getLotteryResult(const std::vector<int>& weights);
+    static const NPCData* getMonsterDataById(int mId);
+    // The first map card (card type 1) of that explore-card id, or null.
+    static const CommonCard* getCommonCardBySECId(int ecId);
+    // The maps kept in the map collection, in the order they were granted.
+    std::vector<StorageExploreCard> getSECBackpackList() const;
+    int getSECBackpackCount() const;
+    // The repair test: exactly 36 map records, all with the boss unlocked.
+    bool checkNewExploreCards() const;
+    // A map's progress line on its card and in the map collection:
+    // "探索完成", "挑战Boss", or the percentage in its shortest form ("12.5%", "30%").
+    static std::string getExploreProgressText(const StorageExploreCard& map);
+
+    // A drop list cell ("ccId_min-max_weight;" elements). An element that is
+    // not three fields is skipped with an error log (the checker refuses it).
+    static std::vector<DropElement> parseDropItems(std::string_view text);
+    // The count of a range "min-max": from min up to but not including max,
+    // min when the two are equal (1-3 gives 1 or 2, 5-5 gives 5); 0 for text
+    // that is not a range.
+    static int getItemNum(std::string_view range);
+
+    // A tap on map ecId: refused on a full board (unless everything the tap
+    // could bring would stack onto cards already there), without energy, or
+    // for a map whose row cannot be played; otherwise 1 energy is spent and
+    // the map's state decides. Exploring: a draw r in [0, 999], r <=
+    // battleChance fights one of the map's monsters, else one drop by
+    // weighted lottery; boss ready: the boss; finished: a drop. The drop is
+    // returned for the card to hand to the board (it flies from the card).
+    ExploreTap exploreCardTap(int ecId);
+    // Would a tap on this map, whatever it draws, need no empty slot?
+    bool checkExploreFitsFullBoard(const ExploreCard& row, const StorageExploreCard& map) const;
+    // A battle's result on its map: an ordinary win adds progressValue (the
+    // boss unlocks at 1000, capped there), a boss win finishes the map, any
+    // defeat sends it back to 0. True for the win that finished the map.
+    bool updateSExploreCardByBattle(int ecId, bool isBoss, bool isPlayerWin);
+
+    // ---- Battle rewards (RunDataExplore.cpp) ----
+
+    // THE roll of a reward drop list, shared by won battles and the YuanYing
+    // realm: every element ("ccId_min-max_chance;", chance out of 10000) is
+    // tested on its own, in list order: it drops at 10000, or when the chance
+    // is at least a draw in [0, 10000]; its count is getItemNum. Everything
+    // that dropped is handed to the board at once, in the same step: common
+    // materials (card type 3) through exploreCardDropMaterials from `from`
+    // without a flight, the rest through shopCardDropItem; the board's rules
+    // stack, place, or keep them as a full board allows. Returns what dropped,
+    // in list order, for the reward rows to show.
+    std::vector<Goods> intDropItems(std::string_view dropItems, CardRect from);
+    // The confirm of a battle, in one step: the player's health stored
+    // (health left after a win, 1 after a defeat), the map's result, and for
+    // a win the monster's drops (intDropItems). A boss win grants the next
+    // map (exploreCardFinished) and the map's menu card (initMenuCard).
+    BattleSettlement confirmBattle(int ecId, const NPCData& monster, bool isBoss, bool playerWin,
+                                   std::int64_t playerHealth, CardRect from);
 
     // ---- Shops (RunDataShop.cpp) ----
 

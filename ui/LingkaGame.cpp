@@ -13,7 +13,9 @@
 #include "ui/PFSPopupBook.h"
 #include "ui/PFSPopupManufactory.h"
 #include "ui/PFSPopupShop.h"
+#include "ui/MyTimeManager.h"
 #include "ui/PFSStartupFailPopup.h"
+#include "ui/TakuADManager.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
 
@@ -43,6 +45,9 @@ public:
         PFSPopupShop::registerPopup();
         PFSPopupBook::registerPopup();
         PFSPopupManufactory::registerPopup();
+        // The video service starts with its manager; the shop's pause runs on real time.
+        adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
+        ads_ = std::make_unique<TakuADManager>(app);
         const StartupOutcome outcome = runLoadSequence();
         audio_->initAudioSourceVolumes();
         if (!outcome.clockValid) {
@@ -141,6 +146,8 @@ private:
     std::unique_ptr<BenchFolder> benchFolder_;
     std::unique_ptr<BoardBench> boardBench_;
     std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<MyTimeManager> adPause_;
+    std::unique_ptr<TakuADManager> ads_;
     bool inGame_ = false;
 };
 
