@@ -11,10 +11,10 @@ namespace {
 
 class PopupContainerTest : public ShellTest {
 protected:
+    // The host's own behaviour, on its templates: the popups the game registers at start are cleared.
     void SetUp() override {
         ShellTest::SetUp();
         startGame();
-        // The game registers the popups it has as it starts; these tests look at the templates.
         PopupContainer::clearRegistry();
     }
     void TearDown() override {
