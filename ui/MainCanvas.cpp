@@ -273,6 +273,8 @@ void MainCanvas::OnStartMainGame() {
     energyRoutine_ = run(energyRoutine());
     saveRoutine_ = run(SaveRoutine());
     offlineRewards();
+    // Realm cards that waited for a slot (or a board that lost them) are placed now, or named as waiting.
+    EventManager::instance().callCheckPlayerExtraLevel();
 #ifdef LINGKA_HAS_CARDS_POOL
     if (auto* pool = dynamic_cast<CardsPool*>(cardsPool_.get())) pool->scrollToLeftEdge();
 #endif
