@@ -13,6 +13,7 @@
 #include "ui/PFSStartupFailPopup.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
+#include "ui/realms/RealmPopups.h"
 
 namespace lingka::ui {
 
@@ -45,6 +46,7 @@ public:
             app.ui().push<PFSStartupFailPopup>(app, "数据损坏", "游戏数据读取失败，\n请重新安装灵卡。");
             return;
         }
+        registerRealmPopups();
         app.ui().push<MainCanvas>(app);
         inGame_ = true;
         EventManager::instance().callStartMainGame();
