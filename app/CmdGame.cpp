@@ -66,7 +66,8 @@ int runHeadless(const std::vector<std::string>& args) {
     std::unique_ptr<engine::GameHooks> hooks;
     const auto all = engine::withExtraArgs(args, parsed.script.extraArgs);
     if (int rc = startGame(all, options, app, hooks)) return rc;
-    hooks->start(*app);
+    if (parsed.script.start == engine::StartAt::Main) hooks->startAtMain(*app);
+    else hooks->start(*app);
     engine::Driver driver(*app, *hooks, options.outDir.value_or(std::filesystem::current_path()));
     return driver.run(parsed.script);
 }

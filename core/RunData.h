@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,27 @@ struct OfflineReport {
     double exp = 0;
     int energy = 0;  // points earned, even those the maximum swallowed
     std::string text;
+};
+
+struct CardRect;
+
+// A player's action refused: the message to show. Nothing when it was done.
+using Refusal = std::optional<std::string>;
+
+// Where the market's previous or next button leads: the shop to show, or
+// the warning when it stays where it is.
+struct ShopStep {
+    int shopId = 0;
+    std::string warning;  // empty when the step is allowed
+};
+
+// One purchase of a shop's goods: what arrives and what it costs.
+struct ShopPurchase {
+    bool valid = false;  // false: the shop does not sell it (that way)
+    int ccId = 0;
+    int count = 0;  // items delivered
+    int cost = 0;   // spirit stones
+    bool onceOnly = false;
 };
 
 class RunData : public MySingleton<RunData> {
@@ -484,18 +506,42 @@ public:
 
     // Opens every slot whose unlock level is reached; slots never close.
     void checkBookUnlock();
-    // At the start of a returning player's main game: the slots whose book is
-    // still being learned get their learning routine back (toggleAutoLearnBook).
+    // At the start of a returning player's main game: every slot's book gets
+    // the levels due since it started (finished books complete), and the
+    // slots still learning get their routine back (toggleAutoLearnBook). A
+    // slot whose book has no record or row is freed.
     void offlineLearningBooks();
     // A new book record of that catalogue card; returns its bookId.
     int addSBookById(int ccId);
+    bool checkBookUnlocked(int bIdx) const;
+    // The lowest open free slot, or -1.
+    int checkBookPlaces() const;
+    // The catalogue id learned in slot bIdx, 0 for a free slot or one off the list.
+    int getBookCCIdByIdx(int bIdx) const;
+    // No book record for ccId.
+    bool checkBookBug(int ccId);
+    std::vector<int> getLearningBookList() const;
+    // A slot learns ccId already.
+    bool checkBookLearning(int ccId) const;
+    // Slot pIdx takes ccId; the first copy not being learned starts now.
+    void startLearnBook(int pIdx, int ccId);
+    // The book popup's learn button for the card at cpIdx: refused while no
+    // open slot is free or a copy of the book is being learned (a record is
+    // never shared by two slots). Takes one copy off the board, starts the
+    // slot and its routine (startLearnBook, toggleAutoLearnBook).
+    Refusal learnBookFromCard(int ccId, int cpIdx);
+    // Frees a slot whose book can no longer be learned; false when it was free.
+    bool stopBookSlot(int pIdx);
+    // Seconds until the book's next level is due (negative once overdue).
+    std::int64_t getBookNextLevelTime(const StorageBook& book, const BookItem& row) const;
 
     // ---- Book learning, the main loop's part (RunDataBookLearning.cpp) ----
     //
     // What one tick of a slot's learning timer uses. The book's own rules
     // (starting, the catch-up at launch) stay in the technique-books section.
 
-    // The first book record with that catalogue id, or null.
+    // The book record with that catalogue id: the copy being learned when
+    // there is one, else the first; null when none.
     StorageBook* getSBookById(int ccId);
     // cntLevel becomes upgradeLv (isModify) or grows by it; the book's
     // attribute grows by effect x upgradeLv and the final attributes are
@@ -510,6 +556,28 @@ public:
     void initManufactoryByType(int mType);
     // Stamps offlineTime on every active workshop (the save step at pause or exit).
     void updateSManufactoryOfflineTime();
+    StorageManufactory* getSManufactoryByType(int mType);
+    // The table row of that type and level, or null.
+    static const ManufactoryItem* getManufactoryByLevel(int mType, int mLv);
+    bool checkManufactoryActive(int mType);
+    // Starts the workshop's first accumulation; nothing when it works already.
+    void activeManufactory(int mType);
+    void upgradeManufactory(int mType);
+    // Cycles ready: min(nowTime - harvestTime, 12 h) / 120 s; 0 when the clock
+    // is behind the last harvest or the workshop is not working.
+    int getSManufactoryOfflineReward(std::int64_t nowTime, int mType);
+    void updateSManufactoryHTByType(int mType);
+    // At its top level (or unknown): no upgrade.
+    bool checkManufactoryMaxLevel(int mType);
+    // Items ready now at the current level's amount.
+    int getManufactoryPending(int mType);
+    // The harvest button: the items ready go to the board (from the popup's
+    // rectangle) and the accumulation restarts now. Refused with nothing
+    // ready, or when the board could not take them (the clock is kept).
+    Refusal harvestManufactory(int mType, const CardRect& from);
+    // The upgrade button: spends upgradeCost and the level's material, one
+    // level up. Nothing at the top level; refused with "材料不足" when short.
+    Refusal upgradeManufactoryWithCost(int mType);
 
     // ---- Card-pool board (RunDataBoard.cpp) ----
     //
@@ -633,6 +701,32 @@ public:
     StorageShop* latestSShop();
     // The bought-once list of the shop the market shows, or null.
     std::vector<int>* cntSShopRPR();
+    static const ShopData* getShopDataById(int sId);
+    // The shop's goods in table order.
+    static std::vector<ShopItem> getShopItemListByShopId(int sId);
+    // The first goods row of that shop with that ccId, or null.
+    static const ShopItem* getShopItemDataByIds(int shopId, int ccId);
+    StorageShop* getSShopById(int sId);
+    // The display becomes the first shopShowNum ccIds of the list.
+    void updateSShopShowItems(int sId, const std::vector<int>& ccIds);
+    // The goods can be bought only once.
+    static bool checkShopItemRepurchaseStat(int sId, int ccId);
+    // Records a once-only purchase and makes that shop the one shown.
+    void updateSShopRPR(int sId, int ccId);
+    // A once-only good of that shop already bought.
+    bool checkShopItemBought(int sId, int ccId);
+    // The shop the market opens on: the highest open one, at most gvShopLimit; 0 while none is open.
+    int getShopIdToShow();
+    ShopStep getPrevShop(int shownId) const;
+    ShopStep getNextShop(int shownId) const;
+    // Reshuffle: spends refreshCost, shuffles all the shop's goods and shows the first 12.
+    Refusal refreshShop(int sId);
+    // The single (number for price) or bulk (purchaseNum for purchaseNum x price) purchase.
+    static ShopPurchase getShopPurchase(int sId, int ccId, bool bulk);
+    // A purchase: refused when sold out (once-only), when the board cannot
+    // take it (before anything is paid) or without the stones; otherwise
+    // paid, recorded and handed to the board (shopCardDropItem).
+    Refusal buyShopItem(int sId, int ccId, bool bulk);
 };
 
 }  // namespace lingka

@@ -1,13 +1,16 @@
-// Technique books. For now the slot unlocking of the level-up, the restart
-// of the learning routines at launch and the record of a book arriving on
-// the board; the learning rules and the catch-up of the levels earned while
-// closed join them here.
+// Technique books: the slots and their unlocking, starting to learn from the
+// book popup, and the catch-up at launch for the time the game was closed.
 #include <algorithm>
 
 #include "core/EventManager.h"
 #include "core/RunData.h"
+#include "core/Services.h"
 
 namespace lingka {
+
+namespace {
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
 
 void RunData::checkBookUnlock() {
     auto& unlocked = playerData.bookUnlockList;
@@ -16,10 +19,34 @@ void RunData::checkBookUnlock() {
         if (playerData.mainLevel >= bookUnlockLevels[i]) unlocked[i] = 1;
 }
 
-void RunData::offlineLearningBooks() {
+bool RunData::checkBookUnlocked(int bIdx) const {
+    const auto& unlocked = playerData.bookUnlockList;
+    return bIdx >= 0 && at(bIdx) < unlocked.size() && unlocked[at(bIdx)] == 1;
+}
+
+int RunData::getBookCCIdByIdx(int bIdx) const {
     const auto& learning = playerData.bookLearnList;
-    for (std::size_t i = 0; i < learning.size() && i < static_cast<std::size_t>(bookTotalNum); ++i)
-        if (learning[i] > 0) EventManager::instance().callToggleAutoLearnBook(static_cast<int>(i), true);
+    return bIdx >= 0 && at(bIdx) < learning.size() ? learning[at(bIdx)] : 0;
+}
+
+int RunData::checkBookPlaces() const {
+    for (int i = 0; i < bookTotalNum; ++i)
+        if (checkBookUnlocked(i) && at(i) < playerData.bookLearnList.size() && getBookCCIdByIdx(i) == 0) return i;
+    return -1;
+}
+
+bool RunData::checkBookBug(int ccId) { return getSBookById(ccId) == nullptr; }
+
+std::vector<int> RunData::getLearningBookList() const {
+    std::vector<int> books;
+    for (int ccId : playerData.bookLearnList)
+        if (ccId > 0) books.push_back(ccId);
+    return books;
+}
+
+bool RunData::checkBookLearning(int ccId) const {
+    const auto& learning = playerData.bookLearnList;
+    return ccId > 0 && std::find(learning.begin(), learning.end(), ccId) != learning.end();
 }
 
 int RunData::addSBookById(int ccId) {
@@ -29,6 +56,115 @@ int RunData::addSBookById(int ccId) {
     book.bookId = getCommonCardSubId(ccId);
     sBookList().push_back(book);
     return book.bookId;
+}
+
+void RunData::startLearnBook(int pIdx, int ccId) {
+    if (pIdx < 0 || at(pIdx) >= playerData.bookLearnList.size()) return;
+    // The copy that starts is one not yet learned; a copy learned elsewhere keeps its own record.
+    auto& books = sBookList();
+    auto it = std::find_if(books.begin(), books.end(),
+                           [ccId](const StorageBook& b) { return b.ccId == ccId && b.learingStat != 1; });
+    if (it == books.end()) return;
+    playerData.bookLearnList[at(pIdx)] = ccId;
+    it->learingStat = 1;
+    it->cntLevel = 0;
+    it->startTime = services().clock->now();
+}
+
+Refusal RunData::learnBookFromCard(int ccId, int cpIdx) {
+    const CommonCard* card = getCommonCardById(ccId);
+    const BookItem* row = card && card->cardType == 4 ? getBookItemById(card->subId) : nullptr;
+    if (!row) {
+        logError("无法学习，找不到功法: " + std::to_string(ccId));
+        return std::string("功法不存在");
+    }
+    if (checkBookLearning(ccId)) return std::string("该功法正在修炼中");
+    const int slot = checkBookPlaces();
+    if (slot < 0) return std::string("功法没有空位");
+
+    // A copy on the board is backed by a book record (bought) or by a
+    // material count (found on a map); learning takes one copy.
+    auto& books = sBookList();
+    const bool hasIdleRecord = std::any_of(books.begin(), books.end(), [ccId](const StorageBook& b) {
+        return b.ccId == ccId && b.learingStat != 1;
+    });
+    const StorageMaterial* found = getSMaterialByCCId(ccId);
+    if (!hasIdleRecord && found && found->bpId == inCardPoolFlag && found->cpQuantity > 0) {
+        const int left = found->cpQuantity - 1;
+        if (left > 0)
+            updateSMaterialById(ccId, getCCTValueByCCId(ccId), left, true);
+        else
+            deleteSMaterialById(ccId);
+    }
+    if (!hasIdleRecord) addSBookById(ccId);
+    startLearnBook(slot, ccId);
+
+    // The tapped card leaves unless other copies still stand behind the cards left.
+    int copies = 0;
+    for (const StorageBook& b : books)
+        if (b.ccId == ccId && b.learingStat != 1) ++copies;
+    if (const StorageMaterial* m = getSMaterialByCCId(ccId); m && m->bpId == inCardPoolFlag) copies += std::max(0, m->cpQuantity);
+    int cards = 0;
+    const std::string entry = getCPCommonCardStr(ccId, true, 0);
+    for (const std::string& e : cpCards())
+        if (e == entry) ++cards;
+    auto& events = EventManager::instance();
+    if (copies < cards)
+        events.callStartLearnBook(ccId, cpIdx);
+    else
+        events.callUpdateCPMaterialCard(ccId, false);
+    events.callToggleAutoLearnBook(slot, true);
+    return std::nullopt;
+}
+
+bool RunData::stopBookSlot(int pIdx) {
+    if (pIdx < 0 || at(pIdx) >= playerData.bookLearnList.size()) return false;
+    auto& slot = playerData.bookLearnList[at(pIdx)];
+    if (slot == 0) return false;
+    slot = 0;
+    return true;
+}
+
+void RunData::offlineLearningBooks() {
+    auto& events = EventManager::instance();
+    const std::int64_t now = services().clock->now();
+    for (int p = 0; p < bookTotalNum; ++p) {
+        const int ccId = getBookCCIdByIdx(p);
+        if (ccId <= 0) continue;
+        StorageBook* book = getSBookById(ccId);
+        const BookItem* row = book ? getBookItemById(book->bookId) : nullptr;
+        if (!book || !row || row->learnCD <= 0 || row->maxLevel <= 0) {
+            // Its routine would only stop on the same fault: the slot is freed now.
+            logError("功法学习中断: 槽位" + std::to_string(p) + "的功法" + std::to_string(ccId) + "无法继续");
+            stopBookSlot(p);
+            events.callCompleteLearnBook(p);
+            continue;
+        }
+        const std::int64_t elapsed = now - book->startTime;
+        if (elapsed >= row->learnCD) {
+            const std::int64_t due = elapsed / row->learnCD;
+            if (due >= row->maxLevel) {
+                const int attrType = row->attrType;
+                bookUpgrade(*book, *row, std::max(0, row->maxLevel - book->cntLevel), false);
+                completeLearnBook(p, *book);
+                events.callCompleteLearnBook(p);
+                events.callUpdatePlayerAttrById(attrType);
+                events.callToggleAutoLearnBook(p, false);
+                continue;
+            }
+            if (due > book->cntLevel) {
+                bookUpgrade(*book, *row, static_cast<int>(due) - book->cntLevel, false);
+                events.callUpdateBookLevel(p);
+                events.callUpdatePlayerAttrById(row->attrType);
+            }
+        }
+        events.callToggleAutoLearnBook(p, true);
+    }
+}
+
+std::int64_t RunData::getBookNextLevelTime(const StorageBook& book, const BookItem& row) const {
+    return book.startTime + static_cast<std::int64_t>(row.learnCD) * (static_cast<std::int64_t>(book.cntLevel) + 1) -
+           services().clock->now();
 }
 
 }  // namespace lingka

@@ -27,7 +27,11 @@ int* bookAttrField(PlayerGameData& p, int attrType) {
 }  // namespace
 
 StorageBook* RunData::getSBookById(int ccId) {
+    // Only one copy of a book is learned at a time; that copy is the one its slot means.
     auto& books = sBookList();
+    auto learning = std::find_if(books.begin(), books.end(),
+                                 [ccId](const StorageBook& b) { return b.ccId == ccId && b.learingStat == 1; });
+    if (learning != books.end()) return &*learning;
     auto it = std::find_if(books.begin(), books.end(), [ccId](const StorageBook& b) { return b.ccId == ccId; });
     return it == books.end() ? nullptr : &*it;
 }

@@ -1,9 +1,18 @@
-// Shops. For now the open shops and their stored records; the market's
-// display, reshuffle and purchase rules join them here.
+// Shops: the open floors and their stored records, the market's display,
+// reshuffle and purchases. The market popup only shows what these decide.
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "core/MyUtils.h"
 #include "core/ProgressData.h"
 #include "core/RunData.h"
+#include "core/Services.h"
 
 namespace lingka {
+
+namespace {
+constexpr std::string_view noStonesText = "灵石不足";
+}
 
 void RunData::updateAccessShopList() {
     accessShopList.clear();
@@ -17,8 +26,7 @@ void RunData::updateAccessShopList() {
 }
 
 void RunData::initSShopById(int sId) {
-    for (const auto& stored : sShopList())
-        if (stored.shopId == sId) return;
+    if (getSShopById(sId)) return;
     StorageShop shop;
     shop.shopId = sId;
     for (const auto& item : ProgressData::instance().shopItemList) {
@@ -37,9 +45,125 @@ StorageShop* RunData::latestSShop() {
 }
 
 std::vector<int>* RunData::cntSShopRPR() {
-    for (auto& stored : sShopList())
-        if (stored.shopId == cntSShopRPRId) return &stored.repurchaseRecords;
-    return nullptr;
+    StorageShop* shop = getSShopById(cntSShopRPRId);
+    return shop ? &shop->repurchaseRecords : nullptr;
+}
+
+const ShopData* RunData::getShopDataById(int sId) {
+    const auto& shops = ProgressData::instance().shopDataList;
+    auto it = std::find_if(shops.begin(), shops.end(), [sId](const ShopData& s) { return s.id == sId; });
+    return it == shops.end() ? nullptr : &*it;
+}
+
+std::vector<ShopItem> RunData::getShopItemListByShopId(int sId) {
+    std::vector<ShopItem> goods;
+    for (const auto& item : ProgressData::instance().shopItemList)
+        if (item.shopId == sId) goods.push_back(item);
+    return goods;
+}
+
+const ShopItem* RunData::getShopItemDataByIds(int shopId, int ccId) {
+    const auto& goods = ProgressData::instance().shopItemList;
+    auto it = std::find_if(goods.begin(), goods.end(),
+                           [shopId, ccId](const ShopItem& g) { return g.shopId == shopId && g.ccId == ccId; });
+    return it == goods.end() ? nullptr : &*it;
+}
+
+StorageShop* RunData::getSShopById(int sId) {
+    auto& shops = sShopList();
+    auto it = std::find_if(shops.begin(), shops.end(), [sId](const StorageShop& s) { return s.shopId == sId; });
+    return it == shops.end() ? nullptr : &*it;
+}
+
+void RunData::updateSShopShowItems(int sId, const std::vector<int>& ccIds) {
+    StorageShop* shop = getSShopById(sId);
+    if (!shop) return;
+    const std::size_t shown = std::min(ccIds.size(), static_cast<std::size_t>(shopShowNum));
+    shop->showItems.assign(ccIds.begin(), ccIds.begin() + static_cast<std::ptrdiff_t>(shown));
+}
+
+bool RunData::checkShopItemRepurchaseStat(int sId, int ccId) {
+    const ShopItem* item = getShopItemDataByIds(sId, ccId);
+    return item && item->repurchase == 0;
+}
+
+void RunData::updateSShopRPR(int sId, int ccId) {
+    StorageShop* shop = getSShopById(sId);
+    if (!shop) return;
+    if (std::find(shop->repurchaseRecords.begin(), shop->repurchaseRecords.end(), ccId) == shop->repurchaseRecords.end())
+        shop->repurchaseRecords.push_back(ccId);
+    cntSShopRPRId = sId;
+}
+
+bool RunData::checkShopItemBought(int sId, int ccId) {
+    StorageShop* shop = getSShopById(sId);
+    if (!shop || !checkShopItemRepurchaseStat(sId, ccId)) return false;
+    const auto& bought = shop->repurchaseRecords;
+    return std::find(bought.begin(), bought.end(), ccId) != bought.end();
+}
+
+int RunData::getShopIdToShow() {
+    const StorageShop* latest = latestSShop();
+    if (!latest) return 0;
+    return std::min(latest->shopId, gvShopLimit);
+}
+
+ShopStep RunData::getPrevShop(int shownId) const {
+    if (shopNum >= 2 && shownId > 1) return {shownId - 1, {}};
+    return {shownId, "没有上一层"};
+}
+
+ShopStep RunData::getNextShop(int shownId) const {
+    if (!(shopNum > 1 && shownId < shopNum && gvShopLimit >= shownId)) return {shownId, "境界不足"};
+    if (shownId >= gvShopLimit) return {shownId, "开发中，稍后开放"};
+    return {shownId + 1, {}};
+}
+
+Refusal RunData::refreshShop(int sId) {
+    const ShopData* shop = getShopDataById(sId);
+    if (!shop || !getSShopById(sId)) {
+        logError("坊市刷新失败，找不到第" + std::to_string(sId) + "层");
+        return std::string("坊市尚未开放");
+    }
+    if (!checkCurrencyEnough(shop->refreshCost)) return std::string(noStonesText);
+    updateCurrency(shop->refreshCost, false);
+    EventManager::instance().callUpdateHUDCurrency();
+    std::vector<int> ccIds;
+    for (const ShopItem& item : getShopItemListByShopId(sId)) ccIds.push_back(item.ccId);
+    MyUtils::shuffleList(ccIds);
+    updateSShopShowItems(sId, ccIds);
+    return std::nullopt;
+}
+
+ShopPurchase RunData::getShopPurchase(int sId, int ccId, bool bulk) {
+    ShopPurchase purchase;
+    const ShopItem* item = getShopItemDataByIds(sId, ccId);
+    if (!item) return purchase;
+    purchase.ccId = ccId;
+    purchase.count = bulk ? item->purchaseNum : item->number;
+    const std::int64_t cost = static_cast<std::int64_t>(item->price) * (bulk ? item->purchaseNum : 1);
+    purchase.cost = static_cast<int>(std::min<std::int64_t>(cost, std::numeric_limits<int>::max()));
+    purchase.onceOnly = item->repurchase == 0;
+    purchase.valid = purchase.count > 0;
+    return purchase;
+}
+
+Refusal RunData::buyShopItem(int sId, int ccId, bool bulk) {
+    const ShopPurchase purchase = getShopPurchase(sId, ccId, bulk);
+    if (!purchase.valid) {
+        logError("坊市第" + std::to_string(sId) + "层没有可买的货物: " + std::to_string(ccId));
+        return std::string("没有这件货物");
+    }
+    // Whatever the buttons show: once bought, a once-only good stays sold out.
+    if (purchase.onceOnly && checkShopItemBought(sId, ccId)) return std::string("已购买");
+    if (!canPlaceGoods(ccId, purchase.count)) return std::string(cardPoolFullText);
+    if (!checkCurrencyEnough(purchase.cost)) return std::string(noStonesText);
+    if (purchase.onceOnly) updateSShopRPR(sId, ccId);
+    updateCurrency(purchase.cost, false);
+    auto& events = EventManager::instance();
+    events.callUpdateHUDCurrency();
+    events.callShopCardDropItem(ccId, purchase.count);
+    return std::nullopt;
 }
 
 }  // namespace lingka

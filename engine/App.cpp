@@ -151,6 +151,8 @@ void App::advanceWallClock(double seconds) {
 bool App::frame(double gameDelta, double realDelta, bool forceDraw) {
     advanceWallClock(realDelta);
     scheduler_.advance(gameDelta, realDelta);
+    // The sign-in service's answers come on the main thread, between frames.
+    if (platform_.login) platform_.login->poll(scheduler_.now(TimeKind::Real));
     ui_->update(background_ ? 0.0 : gameDelta, realDelta);
     ui_->endFrame();
     return drawIfDirty(forceDraw);

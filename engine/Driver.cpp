@@ -237,7 +237,7 @@ std::string Driver::exec(const ScriptCommand& c) {
             return {};
         case Kind::Login:
             if (!app_.platform().loginFake) return "the login service is not the fake";
-            app_.platform().loginFake->queueOutcome(c.text);
+            if (!app_.platform().loginFake->queueOutcome(c.text)) return "not a sign-in outcome: " + c.text;
             return {};
         case Kind::Gm: {
             std::optional<long long> amount;

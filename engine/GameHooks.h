@@ -21,8 +21,11 @@ public:
     virtual ~GameHooks() = default;
     // Shows the first screen.
     virtual void start(App& app) = 0;
+    // Starts straight in the main game, for a script that tests something
+    // else than the start ("# start: main") and for tests of the main game.
+    virtual void startAtMain(App& app) { start(app); }
     // Shows the richest screen there is, for --bench-frames.
-    virtual void startBench(App& app) { start(app); }
+    virtual void startBench(App& app) { startAtMain(app); }
     // The live player record as JSON. By default the topmost screen's record().
     virtual std::optional<nlohmann::ordered_json> playerRecord(App& app);
     // Scrolls the board so slot N is in view and gives its centre in logical

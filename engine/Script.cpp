@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/LoginSdk.h"
+
 namespace lingka::engine {
 
 namespace {
@@ -50,6 +52,8 @@ std::optional<double> number(std::string_view w) {
     return v;
 }
 
+constexpr std::string_view kStart = "# start:";
+
 struct Parser {
     int line;
     std::string_view source;
@@ -95,6 +99,14 @@ ParsedScript parseScript(std::string_view src) {
                 for (auto w : words(t.substr(kArgs.size()))) out.script.extraArgs.emplace_back(w);
                 continue;
             }
+        }
+        if (const std::string_view t = trim(raw); t.starts_with(kStart)) {
+            if (trim(t.substr(kStart.size())) != "main") {
+                out.error = ScriptError{lineNo, "expected: # start: main"};
+                return out;
+            }
+            out.script.start = StartAt::Main;
+            continue;
         }
         const std::string_view line = stripComment(raw);
         if (line.empty()) continue;
@@ -177,6 +189,9 @@ ParsedScript parseScript(std::string_view src) {
         } else if (cmd == "ads" || cmd == "login") {
             c.kind = cmd == "ads" ? Kind::Ads : Kind::Login;
             if (words(args).size() != 1) p.fail(std::string("expected: ") + std::string(cmd) + " OUTCOME");
+            else if (cmd == "login" && !platform::FakeLoginSdk::isOutcome(args))
+                p.fail("login: expected signed-in | signed-out | ok | cancelled | failed | no-answer | CODE[@SECONDS]"
+                       " | no-result");
             c.text = std::string(args);
         } else if (cmd == "gm") {
             c.kind = Kind::Gm;

@@ -1,7 +1,8 @@
 // The headless driver's script language: one command per line, '#' at the
 // start of a line or after a space begins a comment. A comment line
 // "# args: --clock 1767225600" before the first command adds command-line
-// options. Parsing checks every line before anything runs, so a mistake is
+// options; "# start: main" (anywhere) starts the game at the main screen
+// instead of the loading screen, for a script that tests something else. Parsing checks every line before anything runs, so a mistake is
 // reported with its line number and nothing is half done.
 #pragma once
 
@@ -53,9 +54,14 @@ struct ScriptError {
     std::string message;
 };
 
+// Where a script's game begins: the loading screen as a player's does (and a
+// new player's intro story), or straight in the main game.
+enum class StartAt { Loading, Main };
+
 struct Script {
     std::vector<ScriptCommand> commands;
     std::vector<std::string> extraArgs;
+    StartAt start = StartAt::Loading;
 };
 
 struct ParsedScript {

@@ -15,8 +15,6 @@ std::optional<std::string> takeOldest(std::deque<std::string>& outcomes) {
 }
 }  // namespace
 
-std::optional<std::string> FakeLoginSdk::takeOutcome() { return takeOldest(outcomes_); }
-
 std::optional<std::string> FakeRewardedVideoSdk::takeOutcome() { return takeOldest(outcomes_); }
 
 void FakePermissions::request(const std::vector<Permission>& wanted, std::function<void(bool)> done) {

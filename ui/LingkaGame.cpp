@@ -34,7 +34,9 @@ class LingkaGame final : public engine::GameHooks {
 public:
     // Until the start-up screen and the intro story exist, every player goes
     // straight from the load sequence into the main game.
-    void start(engine::App& app) override {
+    void start(engine::App& app) override { startAtMain(app); }
+
+    void startAtMain(engine::App& app) override {
         audio_ = std::make_unique<AudioManager>(app);
         const StartupOutcome outcome = runLoadSequence();
         audio_->initAudioSourceVolumes();
@@ -56,7 +58,7 @@ public:
     // stacks, played in a scratch folder (the player's saves stay untouched).
     void startBench(engine::App& app) override {
         benchFolder_ = std::make_unique<BenchFolder>();
-        start(app);
+        startAtMain(app);
         if (CardsPool* board = findBoard(app)) boardBench_ = std::make_unique<BoardBench>(app, *board);
     }
 

@@ -393,15 +393,19 @@ Routine MainCanvas::AutoLearnBook(int pIdx) {
             co_await waitReal(emptyBookSlotPoll);
             continue;
         }
+        // A book that cannot be learned on gives its slot back.
+        auto stopSlot = [&run, &events, pIdx](const std::string& why) {
+            logError("功法学习中断: 槽位" + std::to_string(pIdx) + why);
+            if (run.stopBookSlot(pIdx)) events.callCompleteLearnBook(pIdx);
+        };
         const StorageBook* book = run.getSBookById(ccId);
         const BookItem* row = book ? RunData::getBookItemById(book->bookId) : nullptr;
         if (!book || !row) {
-            logError("功法学习中断: 槽位" + std::to_string(pIdx) + "的功法" + std::to_string(ccId) +
-                     (book ? "在功法表中不存在" : "没有记录"));
+            stopSlot("的功法" + std::to_string(ccId) + (book ? "在功法表中不存在" : "没有记录"));
             co_return;
         }
         if (row->learnCD <= 0) {
-            logError("功法学习中断: " + row->name + "的学习时间无效");
+            stopSlot("的" + row->name + "学习时间无效");
             co_return;
         }
         co_await waitReal(row->learnCD);
@@ -410,7 +414,7 @@ Routine MainCanvas::AutoLearnBook(int pIdx) {
         StorageBook* learning = run.getSBookById(ccId);
         const BookItem* item = learning ? RunData::getBookItemById(learning->bookId) : nullptr;
         if (!learning || !item) {
-            logError("功法学习中断: 槽位" + std::to_string(pIdx) + "的功法" + std::to_string(ccId) + "已不存在");
+            stopSlot("的功法" + std::to_string(ccId) + "已不存在");
             co_return;
         }
         if (!run.bookUpgrade(*learning, *item, 1, false)) co_return;

@@ -77,6 +77,7 @@ TEST(Platform, DataFolderIsMadeWhenMissingAndRefusedWhenItCannotBe) {
 TEST(Platform, FakesStandInForTheServices) {
     PlatformServices p = makeFakePlatform();
     ASSERT_TRUE(p.adsFake && p.loginFake && p.urlsFake);
+    EXPECT_TRUE(p.loginFake->signedIn());
     EXPECT_FALSE(p.ads->isReady("b_lingka_reward"));
     p.adsFake->queueOutcome("rewarded");
     EXPECT_EQ(p.adsFake->takeOutcome(), "rewarded");
@@ -90,6 +91,64 @@ TEST(Platform, FakesStandInForTheServices) {
     perms.request({Permission::Storage}, [&](bool ok) { all = ok; });
     EXPECT_TRUE(all);
     EXPECT_EQ(perms.requests, 2);
+}
+
+// The stand-in's answers, delivered by poll() once they are due.
+struct LoginRun {
+    FakeLoginSdk sdk;
+    std::vector<std::string> seen;
+    double t = 0;
+    LoginRun() {
+        sdk.registerComplianceCallback([this](int code, const std::string&) { seen.push_back(std::to_string(code)); });
+    }
+    void until(double end) {
+        for (; t <= end + 1e-9; t += 0.05) sdk.poll(t);
+    }
+    void signIn() {
+        sdk.loginWithScopes({"public_profile"}, [this](LoginResult r) {
+            seen.push_back(r.status == LoginResult::Status::SignedIn    ? "signed in"
+                           : r.status == LoginResult::Status::Cancelled ? "cancelled"
+                                                                        : "failed");
+        });
+    }
+};
+
+TEST(FakeLogin, ByDefaultAnAdultIsSignedInAndPassesWithinAMoment) {
+    LoginRun run;
+    std::optional<LoginAccount> account;
+    run.sdk.currentAccount([&](std::optional<LoginAccount> a) { account = a; });
+    run.until(FakeLoginSdk::kAnswerDelay - 0.06);
+    EXPECT_FALSE(account);  // answers come later, never inside the call
+    run.until(FakeLoginSdk::kAnswerDelay);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->unionId, FakeLoginSdk::account().unionId);
+    run.sdk.startCompliance(account->unionId);
+    run.until(FakeLoginSdk::kAnswerDelay + FakeLoginSdk::kComplianceDelay + 0.01);
+    EXPECT_EQ(run.seen, (std::vector<std::string>{"500"}));
+    EXPECT_EQ(run.sdk.calls(), (std::vector<std::string>{"registerComplianceCallback", "currentAccount",
+                                                         "startCompliance lk-desktop-0001"}));
+}
+
+TEST(FakeLogin, QueuedOutcomesAnswerInTheirOrder) {
+    LoginRun run;
+    for (auto o : {"signed-out", "cancelled", "failed", "no-answer", "1030@1.5", "no-result", "9002"})
+        ASSERT_TRUE(run.sdk.queueOutcome(o)) << o;
+    for (auto bad : {"", "maybe", "1030@", "@2", "1030@-1", "123456", "10x0"}) EXPECT_FALSE(run.sdk.queueOutcome(bad)) << bad;
+    EXPECT_FALSE(run.sdk.signedIn());
+    for (int i = 0; i < 4; ++i) run.signIn();
+    run.until(5);
+    // Cancelled, failed, a dialog that never closes, then the default: signed in.
+    EXPECT_EQ(run.seen, (std::vector<std::string>{"cancelled", "failed", "signed in"}));
+    EXPECT_TRUE(run.sdk.signedIn());
+    run.seen.clear();
+    for (int i = 0; i < 4; ++i) run.sdk.startCompliance("u");
+    run.until(5 + 0.5);
+    EXPECT_TRUE(run.seen.empty());  // 1030 is due 1.5 s after its start
+    run.until(5 + 1.6);
+    // 9002 came with the default delay, 1030 after 1.5 s, "no-result" never, the fourth is 500.
+    EXPECT_EQ(run.seen, (std::vector<std::string>{"9002", "500", "1030"}));
+    run.sdk.logout();
+    EXPECT_FALSE(run.sdk.signedIn());
 }
 
 }  // namespace

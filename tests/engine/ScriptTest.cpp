@@ -50,6 +50,16 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[11].numbers, (std::vector<double>{5}));
 }
 
+TEST(Script, StartsAtTheLoadingScreenUnlessItSaysMain) {
+    EXPECT_EQ(parseScript("# A start-up script.\nwait 1\n").script.start, StartAt::Loading);
+    const ParsedScript p = parseScript("# Tests the board.\n# start: main\n# args: --clock 1767225600\nwait 1\n");
+    ASSERT_FALSE(p.error) << p.error->message;
+    EXPECT_EQ(p.script.start, StartAt::Main);
+    EXPECT_EQ(p.script.extraArgs.size(), 2u);  // the start line does not end the header
+    EXPECT_EQ(p.script.commands.at(0).line, 4);
+    EXPECT_FALSE(parseScript("login signed-out\nlogin cancelled\nlogin 1030@1.5\nlogin no-result\n").error);
+}
+
 TEST(Script, MistakesAreReportedWithTheirLineNumber) {
     struct Case {
         const char* source;
@@ -76,6 +86,9 @@ TEST(Script, MistakesAreReportedWithTheirLineNumber) {
         {"gm find 113 x\n", 1, "whole number"},
         {"screenshot a b.png\n", 1, "spaces"},
         {"ads\n", 1, "ads OUTCOME"},
+        {"login maybe\n", 1, "login: expected signed-in"},
+        {"login 1030@soon\n", 1, "login: expected"},
+        {"wait 1\n# start: story\n", 2, "expected: # start: main"},
         {"wait nan\n", 1, "not a number"},
     };
     for (const Case& c : cases) {

@@ -103,6 +103,7 @@ TEST_F(BookRoutineTest, ABookRecordGoneDuringTheWaitStopsTheRoutineWithAnError) 
     wait(1.5);
     EXPECT_FALSE(main().bookRoutineRunning(0));
     EXPECT_EQ(logCount("功法学习中断"), 1);
+    EXPECT_EQ(player().bookLearnList[0], 0);  // the slot is free for another book
 }
 
 TEST_F(BookRoutineTest, ASlotNamingABookWithoutARecordOrRowStopsAtOnce) {

@@ -60,11 +60,11 @@ protected:
         std::filesystem::remove_all(root, ec);
     }
 
-    // The game's start and its first frame.
+    // The game started straight in the main screen, and its first frame.
     void startGame() {
         hooks = makeGameHooks();
         app->setHooks(hooks.get());
-        hooks->start(*app);
+        hooks->startAtMain(*app);
         app->step();
     }
 

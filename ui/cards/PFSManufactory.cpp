@@ -15,13 +15,10 @@ void PFSManufactory::setManufactoryData() {
     countdown_.cancel();
     setCommonCard(commonCardId);
     const int type = cntCCard ? cntCCard->subId : 0;
-    const StorageManufactory* workshop = nullptr;
-    for (const StorageManufactory& w : RunData::instance().sManufactoryList())
-        if (w.type == type) {
-            workshop = &w;
-            break;
-        }
-    if (!workshop || workshop->isActive != 1) {
+    RunData& run = RunData::instance();
+    // The workshop starts working the first time its card is on the board.
+    run.activeManufactory(type);
+    if (!run.checkManufactoryActive(type)) {
         if (type >= 1 && type <= static_cast<int>(RunData::manufactoryTypeNames.size()))
             showBand(std::string(RunData::manufactoryTypeNames[static_cast<std::size_t>(type - 1)]));
         return;
