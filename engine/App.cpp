@@ -107,6 +107,10 @@ bool App::init(std::string& error) {
         if (on) SDL_StartTextInput();
         else SDL_StopTextInput();
     };
+    if (!headless) {
+        const Uint32 wake = SDL_RegisterEvents(1);
+        if (wake != static_cast<Uint32>(-1)) wakeEvent_ = wake;
+    }
     pacedFrom_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -153,9 +157,27 @@ bool App::frame(double gameDelta, double realDelta, bool forceDraw) {
     scheduler_.advance(gameDelta, realDelta);
     // The sign-in service's answers come on the main thread, between frames.
     if (platform_.login) platform_.login->poll(scheduler_.now(TimeKind::Real));
+    runFrameTasks();
     ui_->update(background_ ? 0.0 : gameDelta, realDelta);
     ui_->endFrame();
     return drawIfDirty(forceDraw);
+}
+
+void App::addFrameTask(std::weak_ptr<void> owner, std::function<void()> task) {
+    frameTasks_.push_back({std::move(owner), std::move(task)});
+}
+
+void App::runFrameTasks() {
+    std::erase_if(frameTasks_, [](const FrameTask& t) { return t.owner.expired(); });
+    for (std::size_t i = 0; i < frameTasks_.size(); ++i)
+        if (!frameTasks_[i].owner.expired()) frameTasks_[i].task();
+}
+
+void App::wakeFromAnyThread() {
+    if (wakeEvent_ == 0) return;  // headless frames never wait for input
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    SDL_PushEvent(&e);
 }
 
 bool App::drawIfDirty(bool force) {

@@ -9,7 +9,10 @@
 // headless driver both call.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +71,11 @@ public:
     bool quitRequested() const { return quit_; }
 
     // --- frames ---
+    // Work done every frame on the main thread, after the routines, for as
+    // long as `owner` lives: a queue that other threads fill is drained here.
+    void addFrameTask(std::weak_ptr<void> owner, std::function<void()> task);
+    // Any thread: a loop asleep waiting for input runs its next frame now.
+    void wakeFromAnyThread();
     // One frame: the deltas in seconds. Draws when something changed, or always when forced.
     bool frame(double gameDelta, double realDelta, bool forceDraw = false);
     // A frame as the mode runs them: 1/60 s of virtual time, or paced by the real clock.
@@ -95,6 +103,7 @@ private:
         ~SdlSession();
     };
     void advanceWallClock(double seconds);
+    void runFrameTasks();
     double realNow() const;
     void resetCanvas();
 
@@ -127,6 +136,12 @@ private:
     std::unique_ptr<UiRoot> ui_;
     GameHooks* hooks_ = nullptr;
     std::vector<std::string> visibleTexts_;
+    struct FrameTask {
+        std::weak_ptr<void> owner;
+        std::function<void()> task;
+    };
+    std::deque<FrameTask> frameTasks_;  // a task may add another while it runs
+    std::uint32_t wakeEvent_ = 0;  // SDL event type that only wakes the loop; 0 headless
 
     bool background_ = false;
     bool quit_ = false;

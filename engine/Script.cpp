@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/LoginSdk.h"
+#include "platform/RewardedVideoSdk.h"
 
 namespace lingka::engine {
 
@@ -193,6 +194,9 @@ ParsedScript parseScript(std::string_view src) {
                 p.fail("login: expected signed-in | signed-out | ok | cancelled | failed | no-answer | CODE[@SECONDS]"
                        " | no-result");
             c.text = std::string(args);
+            if (c.kind == Kind::Ads && !p.error && !platform::FakeRewardedVideoSdk::isOutcome(c.text))
+                p.fail("ads: unknown outcome '" + c.text +
+                       "' (reward, early, closefirst, playfail, loadfail, nofill, showerror)");
         } else if (cmd == "gm") {
             c.kind = Kind::Gm;
             const auto ws = words(args);

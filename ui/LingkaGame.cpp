@@ -10,7 +10,9 @@
 #include "engine/App.h"
 #include "ui/AudioManager.h"
 #include "ui/MainCanvas.h"
+#include "ui/MyTimeManager.h"
 #include "ui/PFSStartupFailPopup.h"
+#include "ui/TakuADManager.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
 #include "ui/realms/RealmPopups.h"
@@ -38,6 +40,9 @@ public:
 
     void startAtMain(engine::App& app) override {
         audio_ = std::make_unique<AudioManager>(app);
+        // The video service starts with its manager; the shop's pause runs on real time.
+        adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
+        ads_ = std::make_unique<TakuADManager>(app);
         const StartupOutcome outcome = runLoadSequence();
         audio_->initAudioSourceVolumes();
         if (!outcome.clockValid) {
@@ -137,6 +142,8 @@ private:
     std::unique_ptr<BenchFolder> benchFolder_;
     std::unique_ptr<BoardBench> boardBench_;
     std::unique_ptr<AudioManager> audio_;
+    std::unique_ptr<MyTimeManager> adPause_;
+    std::unique_ptr<TakuADManager> ads_;
     bool inGame_ = false;
 };
 

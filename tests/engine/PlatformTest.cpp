@@ -78,9 +78,13 @@ TEST(Platform, FakesStandInForTheServices) {
     PlatformServices p = makeFakePlatform();
     ASSERT_TRUE(p.adsFake && p.loginFake && p.urlsFake);
     EXPECT_TRUE(p.loginFake->signedIn());
+    // The video stand-in always has a clip, unless a script said it has none.
+    EXPECT_TRUE(p.ads->isReady("b_lingka_reward"));
+    p.adsFake->queueOutcome("nofill");
+    p.adsFake->queueOutcome("early");
     EXPECT_FALSE(p.ads->isReady("b_lingka_reward"));
-    p.adsFake->queueOutcome("rewarded");
-    EXPECT_EQ(p.adsFake->takeOutcome(), "rewarded");
+    EXPECT_TRUE(p.ads->isReady("b_lingka_reward"));
+    EXPECT_EQ(p.adsFake->takeOutcome(), "early");
     EXPECT_EQ(p.adsFake->takeOutcome(), std::nullopt);
     FakePermissions perms;
     perms.grantOnRequest = false;

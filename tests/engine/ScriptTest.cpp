@@ -24,7 +24,7 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
         "expect field /cardPoolList/2 c-50002-3-3\n"
         "gm currency clear\n"
         "gm exp 100000\n"
-        "ads rewarded\n"
+        "ads reward\n"
         "gm drop 113 5\n");
     ASSERT_FALSE(p.error) << p.error->message;
     EXPECT_EQ(p.script.extraArgs, (std::vector<std::string>{"--clock", "1767225600", "--seed", "7"}));
@@ -45,7 +45,7 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
     EXPECT_TRUE(c[8].numbers.empty());
     EXPECT_EQ(c[9].text, "exp");
     EXPECT_DOUBLE_EQ(c[9].numbers[0], 100000);
-    EXPECT_EQ(c[10].text, "rewarded");
+    EXPECT_EQ(c[10].text, "reward");
     EXPECT_EQ(c[11].text, "drop 113");
     EXPECT_EQ(c[11].numbers, (std::vector<double>{5}));
 }
@@ -86,6 +86,7 @@ TEST(Script, MistakesAreReportedWithTheirLineNumber) {
         {"gm find 113 x\n", 1, "whole number"},
         {"screenshot a b.png\n", 1, "spaces"},
         {"ads\n", 1, "ads OUTCOME"},
+        {"ads rewarded\n", 1, "unknown outcome 'rewarded'"},
         {"login maybe\n", 1, "login: expected signed-in"},
         {"login 1030@soon\n", 1, "login: expected"},
         {"wait 1\n# start: story\n", 2, "expected: # start: main"},
