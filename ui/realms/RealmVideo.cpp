@@ -1,5 +1,6 @@
 #include "ui/realms/RealmVideo.h"
 
+#include "ui/TakuADManager.h"
 #include "ui/realms/RealmKit.h"
 
 namespace lingka::ui {
@@ -9,9 +10,14 @@ void playRealmVideo(const std::string& refusal, std::function<void()> onWatched)
         realmkit::warn(refusal);
         return;
     }
-    // No video player in the game yet: none is ever ready.
-    (void)onWatched;
-    realmkit::warn("广告未就绪，请稍后再试");
+    TakuADManager& ads = TakuADManager::Instance();
+    if (!ads.IsRewardedVideoReady()) {
+        realmkit::warn("广告未就绪，请稍后再试");
+        return;
+    }
+    ads.showRewardedVideo([onWatched = std::move(onWatched)](bool watched) {
+        if (watched && onWatched) onWatched();
+    });
 }
 
 }  // namespace lingka::ui
