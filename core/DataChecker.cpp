@@ -582,11 +582,10 @@ private:
             if (!npcIndex_.count(m.bossID))
                 problem(T, line, 6, "首领编号 " + std::to_string(m.bossID) + " 在 npc_data 中不存在");
             else usedNpcs_.insert(m.bossID);
-            // A tap drops one element; a pill goes to the board as a pill,
-            // anything else through the stacking path.
+            // A tap drops one element; each kind of goods takes its own path
+            // onto the board, a card that is not a stack one card at a time.
             for (const Drop& d : dropList(T, line, 7, m.dropItems, false, false, "探索掉落")) {
-                if (const CommonCard* c = card(d.id); c && c->cardType == 10) continue;
-                cardRef(T, line, 7, d.id, kStacking, "探索掉落（按材料堆叠放上卡池）");
+                if (cardRef(T, line, 7, d.id, kGoods, "探索掉落")) oneCardCount(T, line, 7, d.id, d.mostGranted(), "探索掉落");
             }
             std::string menu(trimmed(m.extraDrop));
             std::erase_if(menu, [](char ch) { return ch == '\n' || ch == '\r' || ch == '\t'; });

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/CardEntry.h"
+#include "core/EventManager.h"
 #include "core/PlayerGameData.h"
 #include "core/Singleton.h"
 #include "core/Tables.h"
@@ -49,6 +50,32 @@ struct OfflineReport {
     double exp = 0;
     int energy = 0;  // points earned, even those the maximum swallowed
     std::string text;
+};
+
+// One element of a drop list cell: catalogue id, count range ("1-3") and weight.
+struct DropElement {
+    int ccId = 0;
+    std::string range;
+    int weight = 0;
+    bool operator==(const DropElement&) const = default;
+};
+
+// What a tap on a map did. A refused tap changed nothing; a drop or a
+// battle spent one energy.
+struct ExploreTap {
+    enum class Outcome { refused, drop, battle };
+    Outcome outcome = Outcome::refused;
+    std::string warning;  // refused: what the player is told
+    Goods drop;           // drop: the goods, not yet on the board
+    bool dropIsPill = false;
+    NPCData monster;      // battle
+    bool isBoss = false;
+};
+
+// What confirming a battle settled.
+struct BattleSettlement {
+    std::vector<Goods> drops;  // won: what the monster dropped, already handed to the board
+    bool bossBeaten = false;   // the map is finished: next map and menu card granted
 };
 
 struct CardRect;
@@ -690,6 +717,59 @@ public:
     // Weighted lottery: the first index whose running sum exceeds a draw in
     // [0, total); 0 when every weight is 0.
     static int getLotteryResult(const std::vector<int>& weights);
+    static const NPCData* getMonsterDataById(int mId);
+    // The first map card (card type 1) of that explore-card id, or null.
+    static const CommonCard* getCommonCardBySECId(int ecId);
+    // The maps kept in the map collection, in the order they were granted.
+    std::vector<StorageExploreCard> getSECBackpackList() const;
+    int getSECBackpackCount() const;
+    // The repair test: exactly 36 map records, all with the boss unlocked.
+    bool checkNewExploreCards() const;
+    // A map's progress line on its card and in the map collection:
+    // "探索完成", "挑战Boss", or the percentage in its shortest form ("12.5%", "30%").
+    static std::string getExploreProgressText(const StorageExploreCard& map);
+
+    // A drop list cell ("ccId_min-max_weight;" elements). An element that is
+    // not three fields is skipped with an error log (the checker refuses it).
+    static std::vector<DropElement> parseDropItems(std::string_view text);
+    // The count of a range "min-max": from min up to but not including max,
+    // min when the two are equal (1-3 gives 1 or 2, 5-5 gives 5); 0 for text
+    // that is not a range.
+    static int getItemNum(std::string_view range);
+
+    // A tap on map ecId: refused on a full board (unless everything the tap
+    // could bring would stack onto cards already there), without energy, or
+    // for a map whose row cannot be played; otherwise 1 energy is spent and
+    // the map's state decides. Exploring: a draw r in [0, 999], r <=
+    // battleChance fights one of the map's monsters, else one drop by
+    // weighted lottery; boss ready: the boss; finished: a drop. The drop is
+    // returned for the card to hand to the board (it flies from the card).
+    ExploreTap exploreCardTap(int ecId);
+    // Would a tap on this map, whatever it draws, need no empty slot?
+    bool checkExploreFitsFullBoard(const ExploreCard& row, const StorageExploreCard& map) const;
+    // A battle's result on its map: an ordinary win adds progressValue (the
+    // boss unlocks at 1000, capped there), a boss win finishes the map, any
+    // defeat sends it back to 0. True for the win that finished the map.
+    bool updateSExploreCardByBattle(int ecId, bool isBoss, bool isPlayerWin);
+
+    // ---- Battle rewards (RunDataExplore.cpp) ----
+
+    // THE roll of a reward drop list, shared by won battles and the YuanYing
+    // realm: every element ("ccId_min-max_chance;", chance out of 10000) is
+    // tested on its own, in list order: it drops at 10000, or when the chance
+    // is at least a draw in [0, 10000]; its count is getItemNum. Everything
+    // that dropped is handed to the board at once, in the same step: common
+    // materials (card type 3) through exploreCardDropMaterials from `from`
+    // without a flight, the rest through shopCardDropItem; the board's rules
+    // stack, place, or keep them as a full board allows. Returns what dropped,
+    // in list order, for the reward rows to show.
+    std::vector<Goods> intDropItems(std::string_view dropItems, CardRect from);
+    // The confirm of a battle, in one step: the player's health stored
+    // (health left after a win, 1 after a defeat), the map's result, and for
+    // a win the monster's drops (intDropItems). A boss win grants the next
+    // map (exploreCardFinished) and the map's menu card (initMenuCard).
+    BattleSettlement confirmBattle(int ecId, const NPCData& monster, bool isBoss, bool playerWin,
+                                   std::int64_t playerHealth, CardRect from);
 
     // ---- Shops (RunDataShop.cpp) ----
 

@@ -254,12 +254,12 @@ BoardChange RunData::cpShopCardDropItem(int ccId, int num) {
 }
 
 BoardChange RunData::cpExploreCardDropMaterials(int ccId, int num, bool isFly) {
-    // Maps, pills and instance cards keep their own path; the rest (books
-    // dropped by a map included) arrive as a material stack.
+    // Only stacking goods take the material path; maps, pills, books, realm
+    // and gift cards and the instance cards (blueprints, furnaces,
+    // equipment) each get their own card as they would from a purchase.
     const auto kind = cardKindOfType(getCardTypeByCCId(ccId));
-    const bool ownPath = kind == CardKind::map || kind == CardKind::medicineStack || kind == CardKind::instance;
-    std::optional<BoardChange> change =
-        ownPath || !kind ? placeGoods(*this, ccId, num, isFly) : placeAsMaterial(*this, ccId, num, isFly, -1);
+    std::optional<BoardChange> change = kind == CardKind::materialStack ? placeAsMaterial(*this, ccId, num, isFly, -1)
+                                                                        : placeGoods(*this, ccId, num, isFly);
     return change ? *change : arriveWithoutSlot(*this, ccId, num);
 }
 

@@ -1,14 +1,58 @@
-// Exploration cards and maps. For now the map records, the map collection's
-// flag, the menu card of a finished map and the weighted lottery; the tap,
-// drops and progress join them here.
+// Exploration cards and maps: the map records, the map collection, the
+// menu card of a finished map, the weighted lottery, the tap with its drop or
+// battle, a battle's result on its map, and the reward roll of a won battle.
+#include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdio>
 #include <limits>
 
 #include "core/MyUtils.h"
 #include "core/ProgressData.h"
 #include "core/RunData.h"
+#include "core/Services.h"
 
 namespace lingka {
+
+namespace {
+
+constexpr int completeProgress = 1000;
+constexpr int battleDrawMax = 999;
+constexpr int rewardChanceScale = 10000;
+constexpr int commonMaterialType = 3;
+constexpr int pillType = 10;
+constexpr std::string_view mapFaultText = "地图数据有误，无法探索";
+
+std::optional<int> readInt(std::string_view text) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+// The monster ids of a map; an id that is not a number is left out.
+std::vector<int> mapMonsters(const ExploreCard& row) {
+    std::vector<int> out;
+    for (const std::string& element : MyUtils::formatStrToArr(row.monsterIDs))
+        if (auto id = readInt(element)) out.push_back(*id);
+    return out;
+}
+
+enum class MapState { exploring, bossReady, finished };
+
+MapState stateOf(const StorageExploreCard& map) {
+    if (map.isComplete != 1) return MapState::exploring;
+    return map.finishBoss == 1 ? MapState::finished : MapState::bossReady;
+}
+
+// The monsters a tap in this state may fight.
+std::vector<int> fightableMonsters(const ExploreCard& row, MapState state) {
+    if (state == MapState::exploring) return mapMonsters(row);
+    if (state == MapState::bossReady) return {row.bossID};
+    return {};
+}
+
+}  // namespace
 
 void RunData::updateSExploreCardById(int ecId) {
     StorageExploreCard map;
@@ -66,6 +110,199 @@ int RunData::getLotteryResult(const std::vector<int>& weights) {
         if (running > r) return static_cast<int>(i);
     }
     return 0;
+}
+
+
+const NPCData* RunData::getMonsterDataById(int mId) {
+    for (const auto& npc : ProgressData::instance().npcDataList)
+        if (npc.id == mId) return &npc;
+    return nullptr;
+}
+
+const CommonCard* RunData::getCommonCardBySECId(int ecId) {
+    for (const auto& card : ProgressData::instance().commonCardList)
+        if (card.cardType == 1 && card.subId == ecId) return &card;
+    return nullptr;
+}
+
+std::vector<StorageExploreCard> RunData::getSECBackpackList() const {
+    std::vector<StorageExploreCard> out;
+    for (const auto& map : playerData.strgExploreCardList)
+        if (map.bpId == 1) out.push_back(map);
+    return out;
+}
+
+int RunData::getSECBackpackCount() const {
+    return static_cast<int>(std::count_if(playerData.strgExploreCardList.begin(), playerData.strgExploreCardList.end(),
+                                          [](const StorageExploreCard& m) { return m.bpId == 1; }));
+}
+
+bool RunData::checkNewExploreCards() const {
+    const auto& maps = playerData.strgExploreCardList;
+    return maps.size() == 36 &&
+           std::all_of(maps.begin(), maps.end(), [](const StorageExploreCard& m) { return m.isComplete == 1; });
+}
+
+std::string RunData::getExploreProgressText(const StorageExploreCard& map) {
+    if (map.isComplete == 1) return map.finishBoss == 1 ? "探索完成" : "挑战Boss";
+    // Single precision, at most seven digits, trailing zeros dropped: 12.5%, 30%.
+    const float percent = static_cast<float>(map.progress) / completeProgress * 100;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g%%", static_cast<double>(percent));
+    return buf;
+}
+
+std::vector<DropElement> RunData::parseDropItems(std::string_view text) {
+    std::vector<DropElement> out;
+    for (const std::string& element : MyUtils::formatStrToArr(text)) {
+        const std::string_view e = element;
+        const auto a = e.find('_');
+        const auto b = a == std::string_view::npos ? a : e.find('_', a + 1);
+        const auto id = a == std::string_view::npos ? std::nullopt : readInt(e.substr(0, a));
+        const auto weight = b == std::string_view::npos ? std::nullopt : readInt(e.substr(b + 1));
+        if (!id || !weight) {
+            logError("无法读取的掉落: " + element);
+            continue;
+        }
+        out.push_back({*id, std::string(e.substr(a + 1, b - a - 1)), *weight});
+    }
+    return out;
+}
+
+int RunData::getItemNum(std::string_view range) {
+    const auto dash = range.find('-');
+    const auto lo = dash == std::string_view::npos ? std::nullopt : readInt(range.substr(0, dash));
+    const auto hi = dash == std::string_view::npos ? std::nullopt : readInt(range.substr(dash + 1));
+    if (!lo || !hi) {
+        logError("无法读取的数量范围: " + std::string(range));
+        return 0;
+    }
+    if (*lo >= *hi) return *lo;  // equal ends; a reversed range (a content typo) gives its min
+    return MyUtils::getRandomInt(*lo, *hi - 1);
+}
+
+bool RunData::checkExploreFitsFullBoard(const ExploreCard& row, const StorageExploreCard& map) const {
+    std::vector<Goods> possible;
+    const MapState state = stateOf(map);
+    if (state != MapState::bossReady)
+        for (const DropElement& d : parseDropItems(row.dropItems)) possible.push_back({d.ccId, 1});
+    for (int id : fightableMonsters(row, state))
+        if (const NPCData* npc = getMonsterDataById(id))
+            for (const DropElement& d : parseDropItems(npc->dropItems)) possible.push_back({d.ccId, 1});
+    return getSlotsNeeded(possible) == 0;
+}
+
+ExploreTap RunData::exploreCardTap(int ecId) {
+    ExploreTap tap;
+    const ExploreCard* row = getExploreCardById(ecId);
+    const StorageExploreCard* map = getSExploreCardById(ecId);
+    if (!row || !map) {
+        logError("找不到地图: " + std::to_string(ecId));
+        tap.warning = mapFaultText;
+        return tap;
+    }
+    if (!checkCardPoolContainer() && !checkExploreFitsFullBoard(*row, *map)) {
+        tap.warning = "卡池已满，无法探索";
+        return tap;
+    }
+    if (!checkEnergy()) {
+        tap.warning = "灵力不足";
+        return tap;
+    }
+    // Content the checker refuses never costs the player anything.
+    const MapState state = stateOf(*map);
+    const std::vector<DropElement> drops = parseDropItems(row->dropItems);
+    const std::vector<int> monsters = fightableMonsters(*row, state);
+    const bool monstersKnown = !monsters.empty() && std::all_of(monsters.begin(), monsters.end(), [](int id) {
+        return getMonsterDataById(id) != nullptr;
+    });
+    if ((state != MapState::bossReady && drops.empty()) || (state != MapState::finished && !monstersKnown)) {
+        logError("地图 " + std::to_string(ecId) + " 的怪物或掉落为空或无效");
+        tap.warning = mapFaultText;
+        return tap;
+    }
+
+    updateEnergy(1, false);
+    EventManager::instance().callUpdateHUDEnergy();
+
+    bool fight = state == MapState::bossReady;
+    if (state == MapState::exploring) fight = MyUtils::getRandomInt(0, battleDrawMax) <= row->battleChance;
+    if (fight) {
+        tap.outcome = ExploreTap::Outcome::battle;
+        tap.isBoss = state == MapState::bossReady;
+        const int pick = tap.isBoss ? 0 : MyUtils::getRandomInt(0, static_cast<int>(monsters.size()) - 1);
+        tap.monster = *getMonsterDataById(monsters[static_cast<std::size_t>(pick)]);
+        return tap;
+    }
+    std::vector<int> weights;
+    for (const DropElement& d : drops) weights.push_back(d.weight);
+    const DropElement& d = drops[static_cast<std::size_t>(getLotteryResult(weights))];
+    tap.outcome = ExploreTap::Outcome::drop;
+    tap.drop = {d.ccId, getItemNum(d.range)};
+    tap.dropIsPill = getCardTypeByCCId(d.ccId) == pillType;
+    return tap;
+}
+
+bool RunData::updateSExploreCardByBattle(int ecId, bool isBoss, bool isPlayerWin) {
+    StorageExploreCard* map = getSExploreCardById(ecId);
+    if (!map) {
+        logWarning("战斗结果找不到地图: " + std::to_string(ecId));
+        return false;
+    }
+    if (!isPlayerWin) {
+        map->isComplete = 0;
+        map->progress = 0;
+        return false;
+    }
+    if (isBoss) {
+        const bool first = map->finishBoss != 1;
+        map->isComplete = 1;
+        map->finishBoss = 1;
+        return first;
+    }
+    if (map->isComplete == 1 && map->finishBoss == 1) return false;
+    const ExploreCard* row = getExploreCardById(ecId);
+    map->progress = addSaturating(map->progress, row ? row->progressValue : 0);
+    if (map->progress >= completeProgress && map->finishBoss != 1) {
+        map->isComplete = 1;
+        map->progress = completeProgress;
+    }
+    return false;
+}
+
+std::vector<Goods> RunData::intDropItems(std::string_view dropItems, CardRect from) {
+    std::vector<Goods> dropped;
+    for (const DropElement& d : parseDropItems(dropItems)) {
+        const bool drops = d.weight >= rewardChanceScale || d.weight >= MyUtils::getRandomInt(0, rewardChanceScale);
+        if (!drops) continue;
+        const int num = getItemNum(d.range);
+        if (num > 0) dropped.push_back({d.ccId, num});
+    }
+    EventManager& events = EventManager::instance();
+    for (const Goods& g : dropped) {
+        if (getCardTypeByCCId(g.ccId) == commonMaterialType)
+            events.callExploreCardDropMaterials(g.ccId, g.num, from, false);
+        else
+            events.callShopCardDropItem(g.ccId, g.num);
+    }
+    return dropped;
+}
+
+BattleSettlement RunData::confirmBattle(int ecId, const NPCData& monster, bool isBoss, bool playerWin,
+                                        std::int64_t playerHealth, CardRect from) {
+    updatePlayerCntHealth(playerWin,
+                          static_cast<int>(std::clamp<std::int64_t>(playerHealth, 1, std::numeric_limits<int>::max())));
+    BattleSettlement settled;
+    settled.bossBeaten = updateSExploreCardByBattle(ecId, isBoss, playerWin);
+    if (settled.bossBeaten) {
+        EventManager& events = EventManager::instance();
+        events.callExploreCardFinished(ecId);
+        const ExploreCard* row = getExploreCardById(ecId);
+        if (const int menu = row ? getExtraDropMenuType(row->extraDrop) : 0; menu != 0)
+            events.callInitMenuCard(addMenuCardToCP(menu));
+    }
+    if (playerWin) settled.drops = intDropItems(monster.dropItems, from);
+    return settled;
 }
 
 }  // namespace lingka

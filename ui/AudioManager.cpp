@@ -110,9 +110,11 @@ void AudioManager::PlayRandomAttackSound() {
 bool AudioManager::musicPlaying() const { return app_ && app_->audio().musicPlaying(); }
 
 void AudioManager::PauseBGMMusic() {
-    if (!app_ || !app_->audio().musicPlaying()) return;
-    app_->audio().pauseMusic();
+    if (!app_) return;
+    // A battle starting while the last one's resume is still due keeps the
+    // music paused: the resume goes even when the music is not playing.
     pendingResume_.cancel();
+    if (app_->audio().musicPlaying()) app_->audio().pauseMusic();
 }
 
 void AudioManager::ResumeBGMMusic() {

@@ -75,7 +75,7 @@ public:
     void PlayRandomAttackSound();
 
     // ---- Music ----
-    // If playing: pause and cancel a pending resume.
+    // Cancels a pending resume; pauses the music if it plays.
     void PauseBGMMusic();
     // If paused: go on from where it stopped.
     void ResumeBGMMusic();

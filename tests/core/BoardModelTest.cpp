@@ -153,14 +153,14 @@ TEST_F(BoardModelTest, BoughtOrDroppedMapTakesTheMapPath) {
 TEST_F(BoardModelTest, DroppedInstanceCardsAndPillsKeepTheirOwnPath) {
     run().cpExploreCardDropMaterials(12, 1, true);
     run().cpExploreCardDropMaterials(11, 3, true);
-    run().cpExploreCardDropMaterials(5, 2, true);  // a dropped book is a material stack
+    run().cpExploreCardDropMaterials(5, 2, true);  // a dropped book is a book card, not a stack
     EXPECT_EQ(slot(3), "c-50010-12-1");
     EXPECT_EQ(slot(4), "c-50009-11-11");
     EXPECT_EQ(slot(5), "c-50003-5-5");
     EXPECT_EQ(run().sEqpmtList().size(), 1u);
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 3);
-    EXPECT_EQ(run().getSMaterialNumByCCId(5), 2);
-    EXPECT_TRUE(run().sBookList().empty());
+    EXPECT_EQ(run().getSMaterialByCCId(5), nullptr);
+    EXPECT_EQ(run().sBookList().size(), 1u);
 }
 
 TEST_F(BoardModelTest, ProductsAndTakenOffPiecesTakeTheSlotTheyReplace) {

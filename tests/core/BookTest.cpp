@@ -92,8 +92,17 @@ TEST_F(BookTest, NoFreeSlotKeepsTheCard) {
 }
 
 TEST_F(BookTest, AFoundBookIsLearnedOneCopyAtATime) {
-    // Books found on a map stack as a material count behind one card.
-    run().cpExploreCardDropMaterials(5, 2, false);
+    // A book found on a map is a card of its own with its record, as a bought one.
+    const BoardChange found = run().cpExploreCardDropMaterials(5, 1, false);
+    ASSERT_EQ(found.rebuilt.size(), 1u);
+    EXPECT_EQ(run().sBookList().size(), 1u);
+    EXPECT_EQ(run().getSMaterialByCCId(5), nullptr);
+    run().cpRemoveCard(found.rebuilt[0]);
+    run().sBookList().clear();
+    // Copies kept as a material count behind one card (a board of an older
+    // build) are learned one at a time.
+    run().updateSMaterialById(5, RunData::getCCTValueByCCId(5), 2, true);
+    putInSlot(run().getCPEmptyIdx(), "c-50003-5-5");
     ASSERT_EQ(run().getSMaterialNumByCCId(5), 2);
     ASSERT_EQ(bookCards(), 1);
     const int slot = run().getCommonCardCPIdx(5, true, 0);

@@ -148,6 +148,8 @@ const Break kBreaks[] = {
     {"workshop level beyond the top", "manufactory_item", "13", 4, "14", nullptr, nullptr, -1, "超出范围"},
     // Ids that other cells name.
     {"map names a missing monster", "explore_card", "2", 5, "21;2999;", nullptr, nullptr, -1, "2999 在 npc_data 中不存在"},
+    {"map without monsters", "explore_card", "2", 5, "", nullptr, nullptr, -1, "普通怪物列表为空"},
+    {"map without drops", "explore_card", "2", 7, "", nullptr, nullptr, -1, "探索掉落为空"},
     {"blueprint product is not a furnace", "blueprint_card", "1", 3, "250", nullptr, nullptr, -1, "只能是丹炉、炼器炉"},
     {"pill card with a missing pill row", "common_card", "250", 4, "999", nullptr, nullptr, -1, "medicine_item"},
     {"level opens a card that is no realm", "player_level_data", "11", 18, "3", nullptr, nullptr, -1, "开启的境界卡"},
@@ -192,7 +194,7 @@ const Break kBreaks[] = {
     {"bulk purchase of a furnace blueprint", "shop_item", "4=200", 8, "10", nullptr, nullptr, -1, "数量最多只能是 1"},
     {"bulk purchase of multi-unit goods", "shop_item", "4=251", 8, "10", nullptr, nullptr, -1, "number 应为 1"},
     {"two books on a sign-in day", "reward_sign", "7", 4, "2", nullptr, nullptr, -1, "数量最多只能是 1"},
-    {"equipment in a map's tap drops", "explore_card", "1", 7, "320_1-2_25;", nullptr, nullptr, -1, "按材料堆叠"},
+    {"two pieces of equipment in one map drop", "explore_card", "1", 7, "320_1-3_25;", nullptr, nullptr, -1, "数量最多只能是 1"},
     {"pill in a gift code", "reward_giftcode", "4", 3, "250", nullptr, nullptr, -1, "按材料堆叠"},
     {"map sold in a shop", "shop_item", "4=200", 4, "502", nullptr, nullptr, -1, "这里只能是"},
     // Gift codes.

@@ -73,14 +73,13 @@ TEST_F(AudioManagerTest, EveryNamedSoundPlaysItsClipOnTheInterfacePlayer) {
 TEST_F(AudioManagerTest, BackToBackBattlesStaySilentUntilThreeSecondsAfterTheLastResult) {
     startGame();
     AudioManager& a = AudioManager::Ins();
-    a.PauseBGMMusic();
+    EventManager& events = EventManager::instance();
+    events.callExploreCardBattle(1, NPCData{}, false);  // what a battle's start does
     EXPECT_FALSE(a.musicPlaying());
     a.PlayBattleWinSound();
     EXPECT_TRUE(a.resumePending());
     wait(2);
-    a.PauseBGMMusic();  // the next battle, before the resume
-    a.ResumeBGMMusic();
-    a.PauseBGMMusic();
+    events.callExploreCardBattle(1, NPCData{}, false);  // the next battle, the music still paused
     EXPECT_FALSE(a.resumePending());
     wait(2);
     EXPECT_FALSE(a.musicPlaying());

@@ -1,7 +1,6 @@
 #include "ui/cards/PFSExploreCard.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/RunData.h"
 #include "core/Services.h"
@@ -58,14 +57,7 @@ void PFSExploreCard::showProgress() {
     showBand(progressText(shown));
 }
 
-std::string PFSExploreCard::progressText(const StorageExploreCard& map) {
-    if (map.isComplete == 1) return map.finishBoss == 1 ? "探索完成" : "挑战Boss";
-    // Single precision, at most seven digits, trailing zeros dropped: 12.5%, 30%.
-    const float percent = static_cast<float>(map.progress) / completeProgress * 100;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g%%", static_cast<double>(percent));
-    return buf;
-}
+std::string PFSExploreCard::progressText(const StorageExploreCard& map) { return RunData::getExploreProgressText(map); }
 
 float PFSExploreCard::progressFill(const StorageExploreCard& map) {
     if (map.isComplete == 1) return 1;
