@@ -19,7 +19,7 @@ std::string systemError(const std::string& what, const fs::path& path) {
 }
 }  // namespace
 
-void writeFileAtomically(const fs::path& target, std::string_view text) {
+void writeFileAtomically(const fs::path& target, std::string_view text, const fs::path& previousAs) {
     const fs::path folder = target.parent_path();
     if (!folder.empty()) {
         std::error_code ec;
@@ -45,6 +45,12 @@ void writeFileAtomically(const fs::path& target, std::string_view text) {
     if (::fsync(fd) != 0) fail("无法刷新");
     if (::close(fd) != 0) {
         const std::string message = systemError("无法关闭", temp);
+        ::unlink(temp.c_str());
+        throw std::runtime_error(message);
+    }
+    if (!previousAs.empty() && ::access(target.c_str(), F_OK) == 0 &&
+        std::rename(target.c_str(), previousAs.c_str()) != 0) {
+        const std::string message = systemError("无法保留旧文件为", previousAs);
         ::unlink(temp.c_str());
         throw std::runtime_error(message);
     }
