@@ -16,7 +16,7 @@ namespace {
 
 TEST(RevealTextSteps, LengthsCountUtf16Units) {
     const std::vector<std::pair<std::string, int>> cases{
-        {"", 0}, {"abc", 3}, {"修为", 2}, {"\xF0\x9D\x84\x9E", 2}, {"<color=red>灵</color>", 19}};
+        {"", 0}, {"abc", 3}, {"修为", 2}, {"\xF0\x9D\x84\x9E", 2}, {"<color=red>灵</color>", 20}};
     for (const auto& [text, units] : cases) EXPECT_EQ(utf16Length(text), units) << text;
 }
 
