@@ -9,6 +9,7 @@
 #include "ui/AttrText.h"
 #include "ui/AudioManager.h"
 #include "ui/PopupFrame.h"
+#include "ui/cards/CardLayout.h"
 #include "ui/Theme.h"
 
 namespace lingka::ui {
@@ -42,6 +43,9 @@ PlayerContainerTemplate::PlayerContainerTemplate(App&) : PlayerContainer("Player
     name_->setRect({0, 10, 748, 70});
     name_->setAlign(HAlign::Center, VAlign::Middle);
     name_->setColor(theme::textTitle);
+    // One line over the rows, whatever name the save holds.
+    name_->setWrap(false);
+    name_->setShrinkToFit(theme::fontBody - 6);
     constexpr float rowH = 72;
     for (std::size_t i = 0; i < values_.size(); ++i) {
         const float y = 100 + rowH * static_cast<float>(i);
@@ -64,12 +68,14 @@ PlayerContainerTemplate::PlayerContainerTemplate(App&) : PlayerContainer("Player
 
 void PlayerContainerTemplate::refreshPlayerUI() {
     const PlayerGameData& p = RunData::instance().playerData;
-    name_->setText(p.playerName + "  ·  " + p.levelTitle);
+    name_->setText(cardlayout::shownName(p.playerName) + "  ·  " + p.levelTitle);
     updatePlayerAttrs();
 }
 
 void PlayerContainerTemplate::updatePlayerAttrs() {
-    const auto texts = finalAttrTexts(RunData::instance().playerData);
+    const PlayerGameData& p = RunData::instance().playerData;
+    auto texts = finalAttrTexts(p);
+    texts[3] = healthText(p);  // the health row: what is left of the maximum
     for (std::size_t i = 0; i < texts.size(); ++i) values_[i]->setText(texts[i]);
 }
 
