@@ -474,6 +474,9 @@ public:
     // or granted and marked.
     Refusal claimADCountReward(int idx);
 
+    // Whether a reward's goods would all arrive: "卡池已满", or "没有该奖励"
+    // (logged) for a card the catalogue does not know.
+    Refusal checkRewardGoods(const std::vector<Goods>& goods) const;
     // A reward row's goods reach the board by their card type: a stacking
     // material as a find (no flight), anything else as a purchase.
     void grantRewardGoods(int ccId, int num);
