@@ -63,7 +63,7 @@ GameStory::GameStory(App& app, std::function<void()> enterMainGame, std::vector<
         panel.fillParent();
         panel.setVisible(false);
         // A soft dark shade so light lines read on any picture.
-        auto& shade = panel.add<Image>("Textures/Story/story_band", "shade");
+        auto& shade = panel.add<Image>(theme::img::storyBand, "shade");
         shade.setRect({0, kFirstLineY - 250, kLogicalWidth, 860});
         auto& content = panel.add<Node>("contentContainer");
         content.fillParent();
@@ -115,7 +115,7 @@ void GameStory::buildNamingPanel() {
     auto& dice = body.add<Button>("", theme::fontButton, "zRandomName");
     theme::styleSecondary(dice);
     dice.setAnchoring({{0.5f, 0}, {0.5f, 0}, {0, 0}, {rowX + boxW + gap, rowY}, {diceS, boxH}});
-    auto& pips = dice.add<Image>("Textures/UI/icon_dice", "diceIcon");
+    auto& pips = dice.add<Image>(theme::img::iconDice, "diceIcon");
     pips.pinAt({0.5f, 0.5f}, {0, -2}, {84, 84});
     onClickWithSound(dice, [this] { zRandomName(); });
 
