@@ -1,0 +1,69 @@
+// lingka --balance DAYS [--seed N] [--videos] [--out DIR]: a steady player
+// plays DAYS virtual days of the real rules; the report (balance.md) goes to
+// DIR (the current folder by default). Exit 1 when the run broke a record
+// invariant, could not start, or got stuck.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/Commands.h"
+#include "core/BalanceBot.h"
+#include "lingka/BuildSettings.h"
+
+namespace {
+
+int parseCount(const std::string* text, int fallback, int lo, int hi) {
+    if (!text) return fallback;
+    try {
+        const long v = std::stol(*text);
+        if (v < lo || v > hi) return -1;
+        return static_cast<int>(v);
+    } catch (...) {
+        return -1;
+    }
+}
+
+int runBalanceCommand(const std::vector<std::string>& args) {
+    using namespace lingka;
+    namespace fs = std::filesystem;
+    BalanceOptions o;
+    o.days = parseCount(app::optionValue(args, "--balance"), 80, 1, 3650);
+    const int seed = parseCount(app::optionValue(args, "--seed"), 1, 0, 2'000'000'000);
+    if (o.days < 0 || seed < 0) {
+        std::fprintf(stderr, "lingka --balance: DAYS is 1 to 3650 and --seed a number from 0\n");
+        return 2;
+    }
+    o.seed = static_cast<unsigned>(seed);
+    o.videos = app::hasFlag(args, "--videos");
+    o.dataDir = build::kSourceDataDir;
+    const std::string* outText = app::optionValue(args, "--out");
+    const fs::path out = outText ? fs::path(*outText) : fs::current_path();
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    const fs::path saves = fs::temp_directory_path() / ("lingka-balance-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(saves, ec);
+    o.saveFolder = saves;
+
+    const auto t0 = std::chrono::steady_clock::now();
+    const BalanceResult result = runBalance(o);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    fs::remove_all(saves, ec);
+
+    const std::string name = o.videos ? "balance-videos.md" : "balance.md";
+    std::ofstream(out / name) << balanceReportMarkdown(result);
+    int stuck = 0;
+    for (const auto& d : result.days) stuck += d.stuck() ? 1 : 0;
+    std::printf("%d days in %.2f s, level %d, %d stuck days, %zu invariant breaks: %s\n", static_cast<int>(result.days.size()),
+                seconds, result.days.empty() ? 0 : result.days.back().level, stuck, result.invariantBreaks.size(),
+                (out / name).string().c_str());
+    return result.failure.empty() && result.invariantBreaks.empty() && stuck == 0 ? 0 : 1;
+}
+
+lingka::app::CommandRegistrar reg{"--balance",
+                                  "--balance DAYS [--seed N] [--videos] [--out DIR]  play DAYS virtual days as a steady player and write the report",
+                                  &runBalanceCommand};
+
+}  // namespace
