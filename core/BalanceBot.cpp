@@ -155,6 +155,7 @@ private:
         realms();
         usePills();
         workshops();
+        gear();
         sellSurplus();
         const std::int64_t end = clock_.now() + result_.options.sessionSeconds;
         explore(end);
@@ -212,7 +213,8 @@ private:
             while (r().checkHPFullStat() && clock_.now() < end) tick();
             ExploreTap tap = r().exploreCardTap(ecId);
             if (tap.outcome == ExploreTap::Outcome::refused && tap.warning == RunData::cardPoolFullText) {
-                sellSurplus();  // a player makes room and taps again
+                gear();  // a player makes room and taps again
+                sellSurplus();
                 tap = r().exploreCardTap(ecId);
             }
             if (tap.outcome == ExploreTap::Outcome::refused) {
@@ -277,6 +279,52 @@ private:
             ++day_.sales;
             checked("sale of " + std::to_string(ccId));
         }
+    }
+
+    static int score(const StorageEqpmt& e) {
+        int sum = 0;
+        for (int v : e.attrValues) sum += v;
+        return sum;
+    }
+    // Equipment: the better piece worn, the other sold; blueprints made when
+    // their materials are there, else sold, as are furnaces the bot leaves idle.
+    void gear() {
+        std::vector<std::pair<int, int>> pieces;
+        for (const auto& e : r().sEqpmtList())
+            if (e.isWearing == 0 && e.bpId == RunData::inCardPoolFlag) pieces.emplace_back(e.ccId, e.uniqueId);
+        for (const auto& [ccId, uid] : pieces) {
+            const StorageEqpmt* piece = r().getSEqpmtByIds(ccId, uid);
+            if (!piece) continue;
+            const StorageEqpmt* worn = r().wearingSEqpmt(piece->type);
+            if (!worn || score(*piece) > score(*worn)) {
+                const std::optional<std::pair<int, int>> old =
+                    worn ? std::optional(std::pair{worn->ccId, worn->uniqueId}) : std::nullopt;
+                r().wearEqpmt(ccId, uid);
+                checked("wear " + std::to_string(ccId));
+                if (old) r().sellEqpmt(old->first, old->second);
+            } else {
+                r().sellEqpmt(ccId, uid);
+            }
+            ++day_.sales;
+            checked("equipment sale");
+        }
+        std::vector<std::pair<int, int>> prints;
+        for (const auto& b : r().sBlueprintList()) prints.emplace_back(b.ccId, b.uniqueId);
+        for (const auto& [ccId, uid] : prints) {
+            if (r().completeBlueprint(ccId, uid).done) {
+                checked("blueprint made");
+                continue;
+            }
+            r().sellBlueprint(ccId, uid);
+            ++day_.sales;
+            checked("blueprint sale");
+        }
+        std::vector<int> mf, ef;
+        for (const auto& f : r().sMFurnaceList()) mf.push_back(f.uniqueId);
+        for (const auto& f : r().sEFurnaceList()) ef.push_back(f.uniqueId);
+        for (int uid : mf) r().sellFurnace(FurnaceKind::medicine, uid);
+        for (int uid : ef) r().sellFurnace(FurnaceKind::eqpmt, uid);
+        if (!mf.empty() || !ef.empty()) checked("furnace sale");
     }
 
     void usePills() {
