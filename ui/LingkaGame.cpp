@@ -14,6 +14,8 @@
 #include "ui/LoginCompliance.h"
 #include "ui/MainCanvas.h"
 #include "ui/PFSPopupBook.h"
+#include "ui/PFSPopupADShop.h"
+#include "ui/PFSPopupGiftCard.h"
 #include "ui/PFSPopupManufactory.h"
 #include "ui/PFSPopupShop.h"
 #include "ui/MyTimeManager.h"
@@ -21,6 +23,7 @@
 #include "ui/TakuADManager.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
+#include "ui/realms/RealmPopups.h"
 
 namespace lingka::ui {
 
@@ -152,6 +155,8 @@ private:
         PFSPopupShop::registerPopup();
         PFSPopupBook::registerPopup();
         PFSPopupManufactory::registerPopup();
+        PFSPopupADShop::registerPopup();
+        PFSPopupGiftCard::registerPopup();
         // The video service starts with its manager; the shop's pause runs on real time.
         adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
         ads_ = std::make_unique<TakuADManager>(app);
@@ -164,6 +169,7 @@ private:
     }
 
     void enterMainGame(engine::App& app) {
+        registerRealmPopups();
         app.ui().push<MainCanvas>(app);
         inGame_ = true;
         EventManager::instance().callStartMainGame();

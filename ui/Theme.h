@@ -29,6 +29,8 @@ inline constexpr Color jadeLight = Color::rgb(0x9AD8BE);
 inline constexpr Color jadeDark = Color::rgb(0x1F5E4C);
 inline constexpr Color cinnabar = Color::rgb(0xC23B22);
 inline constexpr Color cinnabarDark = Color::rgb(0x85200F);
+// The rim of a text drawn over a bar's fill and track.
+inline constexpr Color barTextRim = Color::rgb(0x1E1A17);
 inline constexpr Color gold = Color::rgb(0xD4A64A);
 inline constexpr Color goldLight = Color::rgb(0xF6DE97);
 inline constexpr Color goldDark = Color::rgb(0x8A6422);
@@ -50,6 +52,8 @@ inline constexpr Color backdrop = Color{0, 0, 0, 150};
 // ---- Font sizes (layout units) ----
 inline constexpr int fontHud = 38;
 inline constexpr int fontHudLevel = 42;
+// The smallest a HUD text is drawn to fit its box.
+inline constexpr int fontHudSmallest = 18;
 inline constexpr int fontTitle = 48;
 inline constexpr int fontBody = 40;
 inline constexpr int fontSmall = 32;
@@ -105,6 +109,9 @@ inline constexpr const char* cardPlaceholder = "Textures/Cards/card_placeholder"
 inline constexpr const char* cardSelected = "Textures/Cards/card_selected";
 inline constexpr const char* cardHover = "Textures/Cards/card_hover";
 inline constexpr const char* itemFramePlain = "Textures/Frames/item_frame_plain";
+inline constexpr const char* markClaimed = "Textures/UI/mark_claimed";
+inline constexpr const char* tabActive = "Textures/UI/tab_active";
+inline constexpr const char* tabInactive = "Textures/UI/tab_inactive";
 }  // namespace img
 
 // Nine-slice borders of the images above.
@@ -116,6 +123,7 @@ inline constexpr Insets sliderSlices{14, 14, 14, 14};
 inline constexpr Insets bubbleSlices{52, 40, 52, 40};
 inline constexpr Insets inputSlices{24, 24, 24, 24};
 inline constexpr Insets plaqueSlices{24, 24, 24, 24};
+inline constexpr Insets tabSlices{30, 30, 30, 10};
 
 // Card faces by card type (1 to 15) and menu value (70000 to 70004), tier glows and badges (1 to 7).
 std::string cardFrame(int cardType);
