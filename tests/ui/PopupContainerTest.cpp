@@ -37,12 +37,14 @@ TEST_F(PopupContainerTest, MenuValuesOpenTheirPopups) {
         EventManager::instance().callPressedMenu(c.menuValue);
         EXPECT_TRUE(host().showing()) << c.menuValue;
         EXPECT_EQ(host().cntMenuId, c.index) << c.menuValue;
-        EXPECT_EQ(shownTitle(), c.title) << c.menuValue;
+        // A registered popup may add to the title (the map collection its count).
+        EXPECT_EQ(shownTitle().rfind(c.title, 0), 0u) << c.menuValue << ": " << shownTitle();
         host().zCloseBtn();
         app->step();
         EXPECT_FALSE(host().showing());
     }
-    EXPECT_EQ(logCount("菜单弹窗尚未接入"), 6);
+    // The map collection (index 0) is built; the others still show their templates.
+    EXPECT_EQ(logCount("菜单弹窗尚未接入"), 3);
 }
 
 TEST_F(PopupContainerTest, ARegisteredPopupIsMadeFreshAtEveryOpening) {
