@@ -1,6 +1,7 @@
 // The game itself: the window (the default mode), the headless driver that
 // plays a script, and the frame benchmark.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +81,20 @@ int runBench(const std::vector<std::string>& args) {
     return engine::runFrameBench(*app, *hooks, *options.benchFrames);
 }
 
+// Start to the first presented frame and no further: what a start costs, for
+// the performance table. Ends without tearing down, so the exit is not counted.
+int runBenchStart(const std::vector<std::string>& args) {
+    engine::AppOptions options;
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::GameHooks> hooks;
+    if (int rc = startGame(args, options, app, hooks)) return rc;
+    hooks->start(*app);
+    for (int i = 0; i < 600 && !app->frame(engine::kFrameSeconds, engine::kFrameSeconds); ++i) {
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 app::CommandRegistrar windowReg{"", "(default) [--data-dir DIR] [--assets DIR] [--content DIR] [--font FILE]  the game in a window", &runWindow};
 app::CommandRegistrar headlessReg{
     "--headless",
@@ -88,4 +103,7 @@ app::CommandRegistrar headlessReg{
     &runHeadless};
 app::CommandRegistrar benchReg{"--bench-frames", "--bench-frames N  CPU ms per frame of the richest screen and an empty frame",
                                &runBench};
+app::CommandRegistrar benchStartReg{"--bench-start",
+                                    "--bench-start [--data-dir DIR]  start, present the first frame and end (for timing a start)",
+                                    &runBenchStart};
 }  // namespace

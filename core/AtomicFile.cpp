@@ -17,9 +17,39 @@ namespace fs = std::filesystem;
 std::string systemError(const std::string& what, const fs::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
+
+// The file a chain of symbolic links ends at (the path itself when it is none),
+// so that a save reached through a link replaces the file, not the link.
+fs::path followLinks(const fs::path& path) {
+    fs::path real = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(real, ec)); ++hops) {
+        const fs::path next = fs::read_symlink(real, ec);
+        if (ec) break;
+        real = next.is_absolute() ? next : real.parent_path() / next;
+    }
+    return real;
+}
+
+// The old file becomes `previousAs`: renamed when both are on one device,
+// else copied there whole (temporary file, then rename).
+void keepPrevious(const fs::path& target, const fs::path& previousAs) {
+    if (std::rename(target.c_str(), previousAs.c_str()) == 0) return;
+    if (errno == EXDEV) {
+        fs::path temp = previousAs;
+        temp += ".tmp";
+        std::error_code ec;
+        fs::copy_file(target, temp, fs::copy_options::overwrite_existing, ec);
+        if (!ec && std::rename(temp.c_str(), previousAs.c_str()) == 0) return;
+        fs::remove(temp, ec);
+        errno = EXDEV;
+    }
+    throw std::runtime_error(systemError("无法保留旧文件为", previousAs));
+}
 }  // namespace
 
-void writeFileAtomically(const fs::path& target, std::string_view text) {
+void writeFileAtomically(const fs::path& linkOrFile, std::string_view text, const fs::path& previousAs) {
+    const fs::path target = followLinks(linkOrFile);
     const fs::path folder = target.parent_path();
     if (!folder.empty()) {
         std::error_code ec;
@@ -47,6 +77,14 @@ void writeFileAtomically(const fs::path& target, std::string_view text) {
         const std::string message = systemError("无法关闭", temp);
         ::unlink(temp.c_str());
         throw std::runtime_error(message);
+    }
+    if (!previousAs.empty() && ::access(target.c_str(), F_OK) == 0) {
+        try {
+            keepPrevious(target, previousAs);
+        } catch (...) {
+            ::unlink(temp.c_str());
+            throw;
+        }
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         const std::string message = systemError("无法替换", target);

@@ -10,6 +10,11 @@ namespace lingka {
 
 // Creates the folder if needed. Throws std::runtime_error with the reason;
 // the old file is then untouched and no temporary file is left behind.
-void writeFileAtomically(const std::filesystem::path& target, std::string_view text);
+// With `previousAs`, the old target (when there is one) is renamed there once
+// the new text is safely on the device, just before the new file takes its
+// place: each of the two files is always whole. A target that is a symbolic
+// link is followed: the file it points to is replaced and the link stays.
+void writeFileAtomically(const std::filesystem::path& target, std::string_view text,
+                         const std::filesystem::path& previousAs = {});
 
 }  // namespace lingka

@@ -13,11 +13,7 @@ namespace {
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-std::int64_t subSaturating(std::int64_t a, std::int64_t b) {
-    std::int64_t out = 0;
-    if (__builtin_sub_overflow(a, b, &out)) return b > 0 ? kMin : kMax;
-    return out;
-}
+// subSaturating is the run state's (RunData.h), shared with the saved time stamps.
 
 std::int64_t mulSaturating(std::int64_t a, std::int64_t b) {
     std::int64_t out = 0;

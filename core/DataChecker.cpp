@@ -235,8 +235,10 @@ private:
         std::string_view rest(*text);
         if (!rest.empty() && rest.back() == '\n') rest.remove_suffix(1);
         int line = 0;
-        for (std::string_view lineText : split(rest, '\n')) {
+        for (std::string_view rawLine : split(rest, '\n')) {
             ++line;
+            // A CRLF line end is read as the game reads it; a stray CR inside a cell is not.
+            const std::string_view lineText = withoutLineEnd(rawLine);
             const auto cells = split(lineText, ',');
             for (std::size_t c = 0; c < cells.size(); ++c) {
                 if (cells[c].find('\r') != std::string_view::npos) {

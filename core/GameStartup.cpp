@@ -1,9 +1,33 @@
 #include "core/GameStartup.h"
 
+#include <utility>
+
+#include "core/EventManager.h"
 #include "core/ProgressData.h"
 #include "core/Services.h"
 
 namespace lingka {
+
+namespace {
+
+// The word about an unreadable save waits here for the main game to start,
+// whichever screens come before it.
+std::optional<std::string>& pendingLoadNotice() {
+    static std::optional<std::string> notice;
+    return notice;
+}
+
+std::string keptAsideText(const std::optional<std::filesystem::path>& keptAside) {
+    if (!keptAside) return "原存档无法移开，已原样保留，暂不存档。";
+    return "原存档已另存为存档文件夹中的 " + keptAside->filename().string() + "。";
+}
+
+void tellSaveFailure() {
+    if (auto text = ProgressData::instance().takeSaveFailureNotice())
+        EventManager::instance().callShowWarningPopup(*text, true);
+}
+
+}  // namespace
 
 StartupOutcome runLoadSequence() {
     StartupOutcome outcome;
@@ -19,8 +43,28 @@ StartupOutcome runLoadSequence() {
     outcome.tablesLoaded = progress.initGameData(run.playerData);
     if (!outcome.tablesLoaded) return outcome;
 
-    if (progress.checkSavePath()) {
-        std::optional<PlayerGameData> loaded = progress.loadGame();
+    pendingLoadNotice().reset();
+    const bool hasSave = progress.checkSavePath();
+    bool unreadable = false;
+    if (hasSave || progress.checkBackupPath()) {
+        std::optional<PlayerGameData> loaded;
+        if (hasSave) {
+            loaded = progress.loadGame();
+            // A refused file is moved out of the way before anything can replace it.
+            if (!loaded && progress.saveRejected()) {
+                unreadable = true;
+                outcome.keptAside = progress.keepRejectedSaveAside();
+                if (!outcome.keptAside) logError("未通过读取的存档无法移开，暂不存档");
+            }
+        }
+        // The save unreadable, or gone between the two renames of a save: the backup.
+        if (!loaded && (unreadable || !hasSave)) {
+            loaded = progress.loadBackup();
+            if (loaded) {
+                outcome.restoredFromBackup = true;
+                logWarning("已从备份存档读档");
+            }
+        }
         if (loaded && loaded->newPlayer == 1) {
             // The resources are built while the constructed record is still in
             // place: the weights stay, and the first map's record that it adds
@@ -30,12 +74,11 @@ StartupOutcome runLoadSequence() {
             run.initCardPool();
             run.initADCountRewards();
             outcome.returningPlayer = true;
+            if (unreadable)
+                outcome.loadNotice = "存档无法读取，已从备份恢复（最近几秒的进度可能没有保存）。\n" +
+                                     keptAsideText(outcome.keptAside);
+            pendingLoadNotice() = outcome.loadNotice;
             return outcome;
-        }
-        // A refused file is moved out of the way before anything can replace it.
-        if (progress.saveRejected()) {
-            outcome.keptAside = progress.keepRejectedSaveAside();
-            if (!outcome.keptAside) logError("未通过读取的存档无法移开，新角色暂不存档");
         }
     }
 
@@ -43,6 +86,8 @@ StartupOutcome runLoadSequence() {
     run.playerData = PlayerGameData{};
     run.initGameData();
     progress.saveGame(run.playerData);
+    if (unreadable) outcome.loadNotice = "存档无法读取。" + keptAsideText(outcome.keptAside) + "\n新的修仙之旅就此开始。";
+    pendingLoadNotice() = outcome.loadNotice;
     return outcome;
 }
 
@@ -57,19 +102,35 @@ MainGameEntry enterMainGame() {
     }
     run.playerData.newPlayer = 1;
     entry.saved = progress.saveGame(run.playerData);
+    entry.loadNotice = std::exchange(pendingLoadNotice(), std::nullopt);
+    tellSaveFailure();
+    return entry;
+}
+
+MainGameEntry resumeMainGame() {
+    MainGameEntry entry;
+    RunData& run = RunData::instance();
+    OfflineReport report = run.settleOfflineRewards();
+    run.offlineLearningBooks();
+    if (report.exp > 0 || report.energy > 0) entry.offline = std::move(report);
+    entry.saved = ProgressData::instance().saveGame(run.playerData);
+    tellSaveFailure();
     return entry;
 }
 
 bool autosaveGame() {
     const bool saved = ProgressData::instance().saveGame(RunData::instance().playerData);
     if (saved) logInfo("已自动保存");
+    tellSaveFailure();
     return saved;
 }
 
 bool saveAtPauseOrExit() {
     RunData& run = RunData::instance();
     run.updatePlayerGameData();
-    return ProgressData::instance().saveGame(run.playerData);
+    const bool saved = ProgressData::instance().saveGame(run.playerData);
+    tellSaveFailure();
+    return saved;
 }
 
 }  // namespace lingka

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/RunData.h"
 
@@ -19,6 +20,11 @@ struct StartupOutcome {
     bool returningPlayer = false;
     // Where a save file that could not be read was kept, before the new player replaced it.
     std::optional<std::filesystem::path> keptAside;
+    // The save could not be read and its backup was loaded instead.
+    bool restoredFromBackup = false;
+    // What the player is told about a save that could not be read (shown
+    // when the main game starts: MainGameEntry::loadNotice).
+    std::optional<std::string> loadNotice;
 
     bool ready() const { return clockValid && tablesLoaded; }
 };
@@ -28,15 +34,21 @@ struct StartupOutcome {
 // written when the clock check fails ("作弊玩家").
 StartupOutcome runLoadSequence();
 
-// What entering the main game did.
+// What entering the main game (or coming back to it) did.
 struct MainGameEntry {
     std::optional<OfflineReport> offline;  // only for a returning player
     bool saved = false;
+    // The load sequence's word about an unreadable save, told once.
+    std::optional<std::string> loadNotice;
 };
 
 // The main game starts: a returning player gets the offline progress (and the
 // book routines back), the player is marked as started and the game is saved.
 MainGameEntry enterMainGame();
+
+// Back from the background: the time away settled exactly as at a start (the
+// report only when it earned something), the book routines back, the save.
+MainGameEntry resumeMainGame();
 
 // The autosave tick: the record as it is ("已自动保存").
 bool autosaveGame();
@@ -44,5 +56,9 @@ bool autosaveGame();
 // Going to the background or quitting: the run state into the record, the
 // offline time stamped, then the save.
 bool saveAtPauseOrExit();
+
+// Every save above that fails is logged; the player hears of it (a red
+// notice through the hub) at the first failure of the run and whenever a save
+// fails after one that worked.
 
 }  // namespace lingka

@@ -117,10 +117,15 @@ public:
     // ---- Save file ----
 
     static constexpr const char* kSaveFileName = "qmvs.json";
+    // The previous good save, kept beside the current one.
+    static constexpr const char* kBackupFileName = "qmvs.json.bak";
 
     // services().dataFolder / "qmvs.json".
     std::filesystem::path savePath() const;
     bool checkSavePath() const;
+    // services().dataFolder / "qmvs.json.bak".
+    std::filesystem::path backupPath() const;
+    bool checkBackupPath() const;
 
     // _encryptionKey from the build's passphrase; the first step of initGameData.
     void initEncryptionKey();
@@ -142,15 +147,27 @@ public:
     PlayerGameData decodeSave(std::string_view fileText);
 
     // Writes the file atomically (temporary file beside it, flushed, renamed
-    // over). True on success; on failure logs "存档失败: " and the reason and
-    // leaves the old file untouched. Refuses after a packaging error, and
-    // first keeps aside a file that the last load refused.
+    // over); the file it replaces becomes the backup. True on success; on
+    // failure logs "存档失败: " and the reason and leaves the old files
+    // untouched. Refuses after a packaging error, and first keeps aside a file
+    // that the last load refused.
     bool saveGame(const PlayerGameData& record);
+
+    // The player's notice of a failed save, once it is due: at the first
+    // failure of the run, and at a failure that follows a save that worked.
+    // Taking it clears it.
+    std::optional<std::string> takeSaveFailureNotice();
+    static constexpr std::string_view saveFailureText = "存档失败，请检查存储空间和权限";
 
     // Reads and checks the file; the record on success ("读档成功"), nothing
     // otherwise with the reason logged. A file that exists but was refused is
     // remembered (saveRejected()) so that it is never overwritten.
     std::optional<PlayerGameData> loadGame();
+
+    // The backup instead; a backup that cannot be read is kept aside at once
+    // (as "qmvs.json.bak.rejected-<unix seconds>"), since the next save
+    // would replace it.
+    std::optional<PlayerGameData> loadBackup();
 
     // True when the last loadGame refused a file that has not been kept aside yet.
     bool saveRejected() const { return rejectedPending_; }
@@ -174,9 +191,18 @@ private:
     template <class Visit>
     bool forEachTable(Visit&& visit);
 
+    std::optional<PlayerGameData> loadFile(const std::filesystem::path& path);
+    bool writeSave(const PlayerGameData& record);
+
     std::string encryptionKey_;  // _encryptionKey: 64 lowercase hex digits
     std::optional<TableError> tableError_;
     bool rejectedPending_ = false;
+    bool backupStuck_ = false;  // a refused backup that could not be moved aside
+    // Save failures told to the player: the first of the run, and each that
+    // follows a save that worked.
+    bool failureNoticed_ = false;
+    bool lastSaveWorked_ = false;
+    bool failureNoticeDue_ = false;
 };
 
 }  // namespace lingka

@@ -49,6 +49,13 @@ bool ProgressData::checkSavePath() const {
     return fs::exists(savePath(), ec);
 }
 
+fs::path ProgressData::backupPath() const { return services().dataFolder / kBackupFileName; }
+
+bool ProgressData::checkBackupPath() const {
+    std::error_code ec;
+    return fs::exists(backupPath(), ec);
+}
+
 void ProgressData::initEncryptionKey() { encryptionKey_ = GenerateEncryptionKey(build::kSavePassphrase); }
 
 std::string ProgressData::GenerateEncryptionKey(std::string_view text) {
@@ -109,6 +116,22 @@ PlayerGameData ProgressData::decodeSave(std::string_view fileText) {
 }
 
 bool ProgressData::saveGame(const PlayerGameData& record) {
+    const bool saved = writeSave(record);
+    if (!saved && (!failureNoticed_ || lastSaveWorked_)) {
+        failureNoticed_ = true;
+        failureNoticeDue_ = true;
+    }
+    lastSaveWorked_ = saved;
+    return saved;
+}
+
+std::optional<std::string> ProgressData::takeSaveFailureNotice() {
+    if (!failureNoticeDue_) return std::nullopt;
+    failureNoticeDue_ = false;
+    return std::string(saveFailureText);
+}
+
+bool ProgressData::writeSave(const PlayerGameData& record) {
     if (tableError_) {
         logError("存档失败: 数据表有打包错误，本次运行不存档");
         return false;
@@ -121,7 +144,7 @@ bool ProgressData::saveGame(const PlayerGameData& record) {
         }
     }
     try {
-        writeFileAtomically(savePath(), encodeSave(record));
+        writeFileAtomically(savePath(), encodeSave(record), backupStuck_ ? fs::path{} : backupPath());
         return true;
     } catch (const std::exception& e) {
         logError(std::string("存档失败: ") + e.what());
@@ -129,10 +152,9 @@ bool ProgressData::saveGame(const PlayerGameData& record) {
     }
 }
 
-std::optional<PlayerGameData> ProgressData::loadGame() {
-    rejectedPending_ = false;
+std::optional<PlayerGameData> ProgressData::loadFile(const fs::path& path) {
     try {
-        PlayerGameData record = decodeSave(readWholeFile(savePath()));
+        PlayerGameData record = decodeSave(readWholeFile(path));
         logInfo("读档成功");
         return record;
     } catch (const SaveRejected&) {
@@ -140,18 +162,20 @@ std::optional<PlayerGameData> ProgressData::loadGame() {
     } catch (const std::exception& e) {
         logError(std::string("读档失败: ") + e.what());
     }
-    rejectedPending_ = checkSavePath();
     return std::nullopt;
 }
 
-std::optional<fs::path> ProgressData::keepRejectedSaveAside() {
-    if (!rejectedPending_) return std::nullopt;
-    const fs::path path = savePath();
+std::optional<PlayerGameData> ProgressData::loadGame() {
+    rejectedPending_ = false;
+    auto record = loadFile(savePath());
+    if (!record) rejectedPending_ = checkSavePath();
+    return record;
+}
+
+namespace {
+// Moves a refused file to "<name>.rejected-<unix seconds>" beside it; the new path, or nothing.
+std::optional<fs::path> moveAside(const fs::path& path) {
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        rejectedPending_ = false;
-        return std::nullopt;
-    }
     // Never overwrite an earlier rejected file, even within the same second.
     fs::path aside = path;
     aside += ".rejected-" + std::to_string(services().clock->now());
@@ -166,9 +190,28 @@ std::optional<fs::path> ProgressData::keepRejectedSaveAside() {
         logError("无法移开未通过读取的存档 " + path.string() + ": " + ec.message());
         return std::nullopt;
     }
-    rejectedPending_ = false;
     logWarning("未通过读取的存档已保留为 " + aside.string());
     return aside;
+}
+}  // namespace
+
+std::optional<fs::path> ProgressData::keepRejectedSaveAside() {
+    if (!rejectedPending_) return std::nullopt;
+    if (!checkSavePath()) {
+        rejectedPending_ = false;
+        return std::nullopt;
+    }
+    auto aside = moveAside(savePath());
+    if (aside) rejectedPending_ = false;
+    return aside;
+}
+
+std::optional<PlayerGameData> ProgressData::loadBackup() {
+    if (!checkBackupPath()) return std::nullopt;
+    auto record = loadFile(backupPath());
+    // A refused backup that cannot be moved is not replaced by the next save either.
+    if (!record && !moveAside(backupPath())) backupStuck_ = true;
+    return record;
 }
 
 }  // namespace lingka

@@ -2,9 +2,11 @@
 // loaded record and putting the run state back before a save.
 #include "core/RunData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/MyUtils.h"
+#include "core/ProgressData.h"
 #include "core/Services.h"
 
 namespace lingka {
@@ -16,6 +18,18 @@ int addSaturating(int value, std::int64_t delta) {
     const std::int64_t d = delta < lo - hi ? lo - hi : (delta > hi - lo ? hi - lo : delta);
     const std::int64_t sum = static_cast<std::int64_t>(value) + d;
     return static_cast<int>(sum < lo ? lo : (sum > hi ? hi : sum));
+}
+
+std::int64_t addSaturating(std::int64_t a, std::int64_t b) {
+    std::int64_t out = 0;
+    if (!__builtin_add_overflow(a, b, &out)) return out;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t subSaturating(std::int64_t a, std::int64_t b) {
+    std::int64_t out = 0;
+    if (!__builtin_sub_overflow(a, b, &out)) return out;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
 double addSaturating(double value, double delta) {
@@ -145,11 +159,45 @@ void RunData::initCardPool() {
 
 void RunData::loadPlayerGameData() {
     // The board and storage lists are playerData's own, so binding is only
-    // the derived values, after the board is checked (it may widen).
+    // the derived values, after the record is repaired and the board checked.
+    PlayerGameData& p = playerData;
+    repairLevelData();
+    // Cultivation ticks need a period; every player has had 3 seconds.
+    if (!(p.expCD > 0)) {
+        logWarning("存档的修炼间隔无效，改为3秒");
+        p.expCD = 3;
+    }
+    const std::int64_t now = services().clock->now();
+    if (p.adLastFreshTime > now) {
+        logWarning("存档的每日刷新时间在未来，改为现在");
+        p.adLastFreshTime = now;
+    }
     checkCardPoolEntries();
-    extraCPColumns = playerData.cardPoolColumns - baseCPColumns;
+    extraCPColumns = p.cardPoolColumns - baseCPColumns;
     setDaoJiAttrs();
+    updatePlayerAttrs();
+    checkCntHealth();
+    checkBookUnlock();
     updateAccessShopList();
+}
+
+bool RunData::repairLevelData() {
+    const auto& levels = ProgressData::instance().playerLevelDataList;
+    if (levels.empty()) return false;
+    int lowest = levels.front().level;
+    int highest = levels.front().level;
+    for (const auto& row : levels) {
+        lowest = std::min(lowest, row.level);
+        highest = std::max(highest, row.level);
+    }
+    highest = std::min(highest, maxMainLevel);
+    PlayerGameData& p = playerData;
+    const int level = std::clamp(p.mainLevel, lowest, std::max(lowest, highest));
+    if (level != p.mainLevel) {
+        logWarning("存档的境界等级" + std::to_string(p.mainLevel) + "超出范围，改为" + std::to_string(level));
+        p.mainLevel = level;
+    }
+    return setPlayerlevelData();
 }
 
 void RunData::initPlayerResources() {
@@ -167,7 +215,9 @@ void RunData::updatePlayerGameData() {
     updateSManufactoryOfflineTime();
 }
 
-std::int64_t RunData::getPlayerGameTime() const { return services().clock->now() - playerData.registerTime; }
+std::int64_t RunData::getPlayerGameTime() const {
+    return subSaturating(services().clock->now(), playerData.registerTime);
+}
 
 std::string RunData::getRandomName() {
     const auto& first = firstNameArr[static_cast<std::size_t>(MyUtils::getRandomInt(0, int(firstNameArr.size()) - 1))];

@@ -34,12 +34,18 @@ namespace lingka {
 // at the type's limit instead.
 int addSaturating(int value, std::int64_t delta);
 double addSaturating(double value, double delta);
+// Time arithmetic on saved stamps, which may hold any 64-bit value: the
+// result stops at the type's limits instead of wrapping.
+std::int64_t addSaturating(std::int64_t a, std::int64_t b);
+std::int64_t subSaturating(std::int64_t a, std::int64_t b);
 
 // What a returning player got for the time away, with the popup's text.
 struct OfflineReport {
     std::int64_t seconds = 0;  // time away, uncapped; 0 when the clock went back
     double exp = 0;
-    int energy = 0;  // points earned, even those the maximum swallowed
+    int energy = 0;          // points earned, even those the maximum swallowed
+    int energyRestored = 0;  // points that actually came back
+    bool capped = false;     // the time away passed the 12-hour limit
     std::string text;
 };
 
@@ -135,6 +141,8 @@ public:
     static constexpr int tmpCardNum = 5;
     static constexpr int baseCPRows = 6;
     static constexpr int baseCPColumns = 4;
+    // The most columns the game grants: a new board has them all.
+    static constexpr int maxCPColumns = 12;
     static constexpr int cpWidth = 178;   // layout units
     static constexpr int cpHeight = 1348;  // layout units
     static constexpr int inCardPoolFlag = 99;
@@ -239,8 +247,14 @@ public:
     void initPlayerGameData();
     // A loaded record (newPlayer != 0) is bound; a new one gets the first board.
     void initCardPool();
-    // Binds the run state to the record now in playerData.
+    // Binds the run state to the record now in playerData. The record is outside
+    // input (anyone can sign a save), so first it is repaired: the board's size
+    // brought into the range the game reaches, mainLevel into the level table,
+    // every level-derived field rebuilt from the level row and the final
+    // attributes from their sources, and the cards every board carries put back.
     void loadPlayerGameData();
+    // The level part of that repair; false (and nothing changed) without a level table.
+    bool repairLevelData();
     // LianQi weights, the first map's record and the open shops, at every start.
     void initPlayerResources();
     // Puts the run state into the record before a save at pause or exit.
@@ -303,12 +317,16 @@ public:
     // Energy points for the time away (at most offlineTimeLimit), added up to the maximum.
     int playerOfflineEnergy();
     // The offline settlement of a returning player, in the popup's order:
-    // time away, experience, energy. Raises updateHUDEnergy when energy came back.
+    // time away, experience, energy; the time away is then paid up to now
+    // (offlineTime = now), so no later start pays it twice. Raises
+    // updateHUDExp, and updateHUDEnergy when energy came back.
     OfflineReport settleOfflineRewards();
     // Today's local date is later than that of the last refresh.
     bool checkIsNewDay() const;
     void refreshDailyRecords();
     // The main loop's check: refreshes when a new day began; true when it did.
+    // A refresh stamp later than now (a clock once far ahead) is brought back
+    // to now without a refresh, so the next real new day refreshes.
     bool checkDailyRefresh();
 
     // ---- LianQi realm (RunDataLianQi.cpp) ----
@@ -396,9 +414,12 @@ public:
     // a book, 0 for a pill and ccId for the rest. ccTypeIdx is the type value.
     int updateStorageDataOnCP(int ccTypeIdx, int ccId, int num);
 
-    // After a load: a board shorter than cardPoolTotalNum is padded with "n"
-    // (a longer one widens the board, nothing is dropped), every inert entry
-    // is logged and kept, and cards owed to the player are placed.
+    // After a load: the columns are brought between baseCPColumns and
+    // maxCPColumns (a width below the base becomes a new board's) and
+    // cardPoolTotalNum made baseCPRows x columns before any slot is made; a board shorter than that is padded with "n", a longer one
+    // widens up to the most columns and then gives up empty slots from its end
+    // (a card past the largest board is logged as lost); every inert entry is
+    // logged and kept, and cards owed to the player are placed.
     void checkCardPoolEntries();
 
     // ---- Materials and the storage ring (RunDataMaterial.cpp) ----
@@ -604,6 +625,7 @@ public:
     bool cpSwapPositions(int oldIdx, int newIdx);
 
     // Places what the record says the player is owed but has no card for:
+    // the market and the player's own menu card (every board carries them),
     // the menu cards of finished maps, the realm cards of the levels reached
     // and equipment taken off, each while an empty slot is left.
     BoardChange placePendingCards();

@@ -19,7 +19,7 @@ void RunData::toggleADStat(bool isOn) {
             p.adStartTime = now;
             p.adExpiredTime = now + adEffectTime;
         } else {
-            p.adExpiredTime += adEffectTime;
+            p.adExpiredTime = addSaturating(p.adExpiredTime, adEffectTime);
         }
     } else {
         p.adStat = 0;
@@ -29,7 +29,9 @@ void RunData::toggleADStat(bool isOn) {
     }
 }
 
-std::int64_t RunData::getADExpRemainingTime() const { return playerData.adExpiredTime - services().clock->now(); }
+std::int64_t RunData::getADExpRemainingTime() const {
+    return subSaturating(playerData.adExpiredTime, services().clock->now());
+}
 
 void RunData::initADCountRewards() {
     auto& records = playerData.adCountRecords;

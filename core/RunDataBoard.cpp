@@ -448,6 +448,11 @@ BoardChange RunData::placePendingCards() {
         return true;
     };
 
+    // Every board carries the market and the player's own card.
+    for (const menuType menu : {menuType::shop, menuType::character}) {
+        if (getMenuCardCPIdx(menuValue(menu)) >= 0) continue;
+        if (!place(addMenuCardToCP(menuValue(menu)))) return change;
+    }
     for (const auto& map : sExploreCardList()) {
         if (map.finishBoss != 1) continue;
         const ExploreCard* row = getExploreCardById(map.ecId);

@@ -137,19 +137,51 @@ int RunData::updateStorageDataOnCP(int ccTypeIdx, int ccId, int num) {
 void RunData::checkCardPoolEntries() {
     PlayerGameData& p = playerData;
     auto& cards = cpCards();
-    const auto saved = static_cast<int>(cards.size());
+    const auto saved = cards.size();
+    const int savedColumns = p.cardPoolColumns;
+    const int savedTotal = p.cardPoolTotalNum;
 
-    // A board longer than its size widens to whole columns, so no entry is dropped.
-    if (saved > p.cardPoolTotalNum) {
-        const int columns = (saved + baseCPRows - 1) / baseCPRows;
-        p.cardPoolColumns = std::max(p.cardPoolColumns, columns);
-        p.cardPoolTotalNum = baseCPRows * p.cardPoolColumns;
-        setExtraCPColumns();
-        logWarning("卡池存档有" + std::to_string(saved) + "格，卡池扩为" + std::to_string(p.cardPoolTotalNum) + "格");
+    // The saved numbers are outside input: the board is sized from the
+    // columns, kept in the range the game reaches, before any slot is made.
+    // A board without a sound width (a save that lacks it) gets a new board's.
+    p.cardPoolColumns = p.cardPoolColumns < baseCPColumns ? maxCPColumns : std::min(p.cardPoolColumns, maxCPColumns);
+    // A board longer than its size widens to whole columns, as far as the game goes.
+    const auto neededColumns = (saved + baseCPRows - 1) / baseCPRows;
+    if (neededColumns > static_cast<std::size_t>(p.cardPoolColumns))
+        p.cardPoolColumns = static_cast<int>(std::min<std::size_t>(neededColumns, maxCPColumns));
+    p.cardPoolTotalNum = baseCPRows * p.cardPoolColumns;
+    setExtraCPColumns();
+    if (p.cardPoolColumns != savedColumns || p.cardPoolTotalNum != savedTotal)
+        logWarning("卡池存档为" + std::to_string(savedColumns) + "列" + std::to_string(savedTotal) + "格，改为" +
+                   std::to_string(p.cardPoolColumns) + "列" + std::to_string(p.cardPoolTotalNum) + "格");
+
+    const auto total = static_cast<std::size_t>(p.cardPoolTotalNum);
+    if (saved > total) {
+        // Still too long: empty slots go first, from the end; cards keep their order.
+        std::size_t excess = saved - total;
+        std::vector<bool> drop(saved, false);
+        for (std::size_t i = saved; i-- > 0 && excess > 0;)
+            if (cards[i] == emptyCardEntry) {
+                drop[i] = true;
+                --excess;
+            }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < saved; ++i) {
+            if (drop[i]) continue;
+            if (kept != i) cards[kept] = std::move(cards[i]);
+            ++kept;
+        }
+        cards.resize(kept);
+        if (cards.size() > total) {
+            logError("卡池存档的卡比最大的卡池还多，" + std::to_string(cards.size() - total) + "张无处可放，第一张: " +
+                     cards[total]);
+            cards.resize(total);
+        }
+        logWarning("卡池存档有" + std::to_string(saved) + "格，已收为" + std::to_string(total) + "格");
     }
-    if (saved < p.cardPoolTotalNum) {
-        cards.resize(static_cast<std::size_t>(p.cardPoolTotalNum), std::string(emptyCardEntry));
-        logWarning("卡池存档只有" + std::to_string(saved) + "格，已补足为" + std::to_string(p.cardPoolTotalNum) + "格");
+    if (cards.size() < total) {
+        logWarning("卡池存档只有" + std::to_string(cards.size()) + "格，已补足为" + std::to_string(total) + "格");
+        cards.resize(total, std::string(emptyCardEntry));
     }
 
     for (std::size_t i = 0; i < cards.size(); ++i)

@@ -37,7 +37,7 @@ void RunData::updateCurrency(int price, bool isObtain) {
     playerData.lastUpdateTimestamp = services().clock->now();
 }
 
-std::int64_t RunData::getOfflineTime() const { return services().clock->now() - playerData.offlineTime; }
+std::int64_t RunData::getOfflineTime() const { return subSaturating(services().clock->now(), playerData.offlineTime); }
 
 double RunData::playerOfflineExp() {
     PlayerGameData& p = playerData;
@@ -49,12 +49,12 @@ double RunData::playerOfflineExp() {
 
     adExpBonus = p.adStat == 1 ? 2 : 1;
     double gain = 0;
-    if (p.adStat == 1 && p.adExpiredTime - now > 0) {
+    if (p.adStat == 1 && subSaturating(p.adExpiredTime, now) > 0) {
         gain = static_cast<double>(c * ev * 2 / 3);
     } else if (p.adStat == 1) {
         // The bonus ended while away: doubled up to its end, normal after,
         // the doubled seconds counted first against the cap.
-        const std::int64_t bonusSeconds = std::clamp<std::int64_t>(p.adExpiredTime - p.offlineTime, 0, c);
+        const std::int64_t bonusSeconds = std::clamp<std::int64_t>(subSaturating(p.adExpiredTime, p.offlineTime), 0, c);
         const std::int64_t normalSeconds = c - bonusSeconds;
         toggleADStat(false);
         gain = static_cast<double>(bonusSeconds * ev * 2 / 3) + static_cast<double>(normalSeconds * ev / 3);
@@ -77,14 +77,24 @@ int RunData::playerOfflineEnergy() {
 OfflineReport RunData::settleOfflineRewards() {
     OfflineReport report;
     report.seconds = std::max<std::int64_t>(getOfflineTime(), 0);
+    report.capped = report.seconds > offlineTimeLimit;
     report.exp = playerOfflineExp();
+    const int energyBefore = playerData.cntEnergy;
     report.energy = playerOfflineEnergy();
+    report.energyRestored = std::max(playerData.cntEnergy - energyBefore, 0);
+    // Paid up to now: a start after a crash does not pay the same absence again.
+    playerData.offlineTime = services().clock->now();
+
     report.text = "本次离线" + MyUtils::formatSecondsToDate(report.seconds) + "\r\n期间累计获得" +
                   MyUtils::FormatExperience(report.exp) + "修为";
-    if (report.energy > 0) {
-        report.text += "\r\n恢复" + std::to_string(report.energy) + "体力";
-        EventManager::instance().callUpdateHUDEnergy();
-    }
+    if (report.energyRestored > 0)
+        report.text += "\r\n恢复" + std::to_string(report.energyRestored) + "灵力";
+    else if (report.energy > 0)
+        report.text += "\r\n灵力已满";
+    if (report.capped) report.text += "\r\n离线收益最多计" + std::to_string(offlineTimeLimit / 3600) + "小时";
+    auto& events = EventManager::instance();
+    events.callUpdateHUDExp();
+    if (report.energyRestored > 0) events.callUpdateHUDEnergy();
     return report;
 }
 
@@ -117,6 +127,12 @@ void RunData::refreshDailyRecords() {
 }
 
 bool RunData::checkDailyRefresh() {
+    const std::int64_t now = services().clock->now();
+    if (playerData.adLastFreshTime > now) {
+        logWarning("每日刷新时间在未来，改为现在: " + std::to_string(playerData.adLastFreshTime));
+        playerData.adLastFreshTime = now;
+        return false;
+    }
     if (!checkIsNewDay()) return false;
     refreshDailyRecords();
     EventManager::instance().callUpdateHUDEnergy();

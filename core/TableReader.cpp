@@ -388,8 +388,8 @@ bool readTableText(std::string_view text, std::vector<Record>& out, std::vector<
     std::size_t start = 0;
     while (true) {
         const auto lineEnd = text.find('\n', start);
-        const auto lineText =
-            text.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
+        const auto lineText = withoutLineEnd(
+            text.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start));
         ++line;
         splitLine(lineText, cells);
         const auto count = static_cast<int>(cells.size());

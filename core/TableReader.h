@@ -21,6 +21,12 @@ enum class TableReadMode {
 
 inline constexpr int kTableHeaderLines = 3;
 
+// A table line without its line end: tables saved with CRLF read like LF ones.
+inline std::string_view withoutLineEnd(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
 // Appends one record per data line of `text` to `out` and every problem found
 // to `errors`; true when there was none. A line with the wrong number of cells
 // is reported and skipped, and so is a row with a bad cell.

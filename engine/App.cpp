@@ -26,7 +26,7 @@ App::~App() {
 }
 
 bool App::init(std::string& error) {
-    const bool headless = options_.headless || options_.benchFrames.has_value();
+    const bool headless = options_.headless || options_.benchFrames.has_value() || options_.benchStart;
     if (headless) {
         // Never reach for a display or a sound card, whatever the environment says.
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -118,6 +118,7 @@ bool App::init(std::string& error) {
 void App::resetCanvas() {
     fonts_->dropTextures();
     canvas_ = std::make_unique<SdlCanvas>(renderer_.get(), *assets_, *fonts_);
+    canvas_->setPreparedCopies(!reference_);
     ui_->markDirty();
 }
 
@@ -251,6 +252,20 @@ bool App::screenshot(const std::filesystem::path& file, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::vector<std::uint32_t> App::readPixels() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) pixels.clear();
+    return pixels;
+}
+
+void App::setReferenceDrawing(bool on) {
+    reference_ = on;
+    canvas_->setPreparedCopies(!on);
+    ui_->markDirty();
 }
 
 void App::handleEvent(const SDL_Event& e) {

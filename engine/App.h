@@ -88,6 +88,13 @@ public:
     // The plain texts drawn in the last frame.
     const std::vector<std::string>& visibleTexts() const { return visibleTexts_; }
     bool screenshot(const std::filesystem::path& file, std::string& error);
+    // The frame as it stands, RGBA, without drawing anything.
+    std::vector<std::uint32_t> readPixels();
+    // On: everything drawn the plain way, in full every frame, as the reference
+    // that the fast drawing must look like.
+    void setReferenceDrawing(bool on);
+    // Pixels in every frame of a fast headless run too (tests that look at them).
+    void setPixelsEveryFrame(bool on) { pixelsEveryFrame_ = on; }
     // Milliseconds the loop may sleep now, at most capMs; 0 when a frame is due at once.
     int idleWaitMs(int capMs) const;
 
@@ -127,6 +134,7 @@ private:
     bool vsync_ = false;
     // A fast headless run draws pixels only for screenshots and the bench.
     bool pixelsEveryFrame_ = true;
+    bool reference_ = false;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<SdlCanvas> canvas_;

@@ -29,6 +29,10 @@ std::optional<std::string> parseAppOptions(const std::vector<std::string>& args,
             o.realtime = true;
             continue;
         }
+        if (a == "--bench-start") {
+            o.benchStart = true;
+            continue;
+        }
         if (!takesValue(a)) continue;
         if (i + 1 >= args.size() || args[i + 1].empty()) return a + " needs a value";
         const std::string& v = args[++i];

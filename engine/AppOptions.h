@@ -22,6 +22,8 @@ struct AppOptions {
     std::optional<std::int64_t> clockStart;           // --clock, Unix seconds
     std::optional<std::uint64_t> seed;                // --seed
     std::optional<int> benchFrames;                   // --bench-frames
+    // --bench-start: start as the game does, present the first frame, and end.
+    bool benchStart = false;
 };
 
 // Reads the options out of args; other arguments are left for the mode. An

@@ -28,6 +28,11 @@ public:
                                  Color tint) = 0;
     // One laid-out segment with its top-left corner at `topLeft`, enlarged by `scale`.
     virtual void drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) = 0;
+    // The same in the text's own colour, faded by `opacity`: a canvas may keep
+    // the text ready-made in that colour and fade only while it fades.
+    virtual void drawText(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color colour, float opacity) {
+        drawTextSegment(seg, size, topLeft, scale, colour.withAlpha(opacity));
+    }
     virtual TextMeasurer& measurer() = 0;
 
     // Clips are intersected as they nest.

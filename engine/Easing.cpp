@@ -29,6 +29,7 @@ float ease(Ease curve, float t) {
             const float u = t - 1;
             return 1 + c3 * u * u * u + c1 * u * u;
         }
+        case Ease::SmoothStep: return t * t * (3 - 2 * t);
     }
     return t;
 }

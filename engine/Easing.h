@@ -15,6 +15,7 @@ enum class Ease {
     OutSine,
     InOutSine,
     OutBack,    // overshoots a little, for pop-ins
+    SmoothStep, // 3t^2 - 2t^3: the intro story's background fades
 };
 
 float ease(Ease curve, float t);

@@ -9,7 +9,7 @@ namespace lingka::engine {
 
 std::size_t Fonts::KeyHash::operator()(const Key& k) const {
     return std::hash<std::string>{}(std::get<0>(k)) ^ (static_cast<std::size_t>(std::get<1>(k)) * 2654435761u) ^
-           (std::get<2>(k) ? 0x9e3779b9u : 0);
+           (std::get<2>(k) ? 0x9e3779b9u : 0) ^ (static_cast<std::size_t>(std::get<3>(k)) * 0x100000001b3ull);
 }
 
 Fonts::Fonts(std::string fontFile) : file_(std::move(fontFile)) {
@@ -19,6 +19,15 @@ Fonts::Fonts(std::string fontFile) : file_(std::move(fontFile)) {
             return;
         }
         ttfStarted_ = true;
+    }
+    // One read of the whole file: opening it per size, and letting the font
+    // library seek in it glyph by glyph, cost a start tens of thousands of calls.
+    if (RWopsPtr rw{SDL_RWFromFile(file_.c_str(), "rb")}) {
+        const Sint64 size = SDL_RWsize(rw.get());
+        if (size > 0) {
+            fontData_.resize(static_cast<std::size_t>(size));
+            if (SDL_RWread(rw.get(), fontData_.data(), 1, fontData_.size()) != fontData_.size()) fontData_.clear();
+        }
     }
     available_ = font(40, false) != nullptr;
     if (!available_) logError("font not found or unreadable: " + file_ + "; texts are not drawn");
@@ -35,8 +44,8 @@ TTF_Font* Fonts::font(int size, bool italic) {
     size = std::clamp(size, 4, 400);
     auto key = std::make_pair(size, italic);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    if (!ttfStarted_ && TTF_WasInit() == 0) return nullptr;
-    FontPtr f(TTF_OpenFontRW(SDL_RWFromFile(file_.c_str(), "rb"), 1, size));
+    if ((!ttfStarted_ && TTF_WasInit() == 0) || fontData_.empty()) return nullptr;
+    FontPtr f(TTF_OpenFontRW(SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size())), 1, size));
     if (f && italic) TTF_SetFontStyle(f.get(), TTF_STYLE_ITALIC);
     if (f) TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
     TTF_Font* raw = f.get();
@@ -64,16 +73,19 @@ float Fonts::lineHeight(int size) {
     return static_cast<float>(size) * 1.3f;
 }
 
-const Fonts::TextTexture* Fonts::texture(SDL_Renderer* renderer, const std::string& text, int size, bool italic) {
+const Fonts::TextTexture* Fonts::texture(SDL_Renderer* renderer, const std::string& text, int size, bool italic,
+                                         Color colour) {
     if (!available_ || text.empty()) return nullptr;
-    Key key{text, size, italic};
+    const std::uint32_t rgba = (std::uint32_t{colour.r} << 24) | (std::uint32_t{colour.g} << 16) |
+                               (std::uint32_t{colour.b} << 8) | colour.a;
+    Key key{text, size, italic, rgba};
     if (auto it = textures_.find(key); it != textures_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.pos);
         return it->second.tex.texture ? &it->second.tex : nullptr;
     }
     TextTexture tex;
     if (TTF_Font* f = font(size, italic)) {
-        SurfacePtr surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        SurfacePtr surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, colour.a}));
         if (surface) {
             tex.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
             tex.w = surface->w;

@@ -1,6 +1,8 @@
 // The game's font at every size it is used, with the caches that keep text
-// cheap: glyph advances per size and white text textures per segment (tinted
-// when drawn). Without a usable font file the game still runs: texts are laid
+// cheap: glyph advances per size and text textures per segment, made in the
+// colour they are drawn in (a tinted copy costs several plain ones on the
+// software renderer). The font file is read once and every size opened from
+// that copy. Without a usable font file the game still runs: texts are laid
 // out with estimated widths and listed for the driver, only not drawn.
 #pragma once
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/SdlHandles.h"
 #include "engine/TextLayout.h"
@@ -30,8 +33,9 @@ public:
         int w = 0;
         int h = 0;
     };
-    // Null for text that has nothing to draw.
-    const TextTexture* texture(SDL_Renderer* renderer, const std::string& text, int size, bool italic);
+    // Null for text that has nothing to draw. The colour's alpha is part of the texture.
+    const TextTexture* texture(SDL_Renderer* renderer, const std::string& text, int size, bool italic,
+                               Color colour = kWhite);
     // Textures belong to one renderer; a new renderer starts afresh.
     void dropTextures();
 
@@ -42,9 +46,10 @@ private:
     std::string file_;
     bool available_ = false;
     bool ttfStarted_ = false;
+    std::vector<unsigned char> fontData_;  // the whole file, read once
     std::map<std::pair<int, bool>, FontPtr> fonts_;
     std::unordered_map<std::uint64_t, float> advances_;
-    using Key = std::tuple<std::string, int, bool>;
+    using Key = std::tuple<std::string, int, bool, std::uint32_t>;
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };

@@ -112,7 +112,10 @@ ParsedScript parseScript(std::string_view src) {
         const std::string_view line = stripComment(raw);
         if (line.empty()) continue;
         Parser p{lineNo, line, std::nullopt};
-        auto [cmd, args] = firstWord(line);
+        // Named copies, not a structured binding: the lambdas below capture them.
+        const auto split = firstWord(line);
+        const std::string_view cmd = split.first;
+        std::string_view args = split.second;
         ScriptCommand c{Kind::Wait, lineNo, std::string(trim(raw)), {}, {}, {}};
         auto needText = [&](const char* usage) {
             if (args.empty()) p.fail(std::string("expected: ") + usage);

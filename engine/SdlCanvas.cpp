@@ -10,6 +10,9 @@ namespace lingka::engine {
 namespace {
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 const Rect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
+// Prepared copies kept at most, by their pixels; the least recently drawn go first.
+constexpr std::size_t kVariantBudget = 24u << 20;
+constexpr long kLargestVariant = 1200L * 1200L;
 
 // True when every pixel is fully opaque, so the image can be copied without
 // blending. A colour key always counts as transparency.
@@ -39,6 +42,7 @@ void SdlCanvas::beginFrame(Color c) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     pixelScale_ = std::clamp(std::round(std::min(sx, sy) * 8) / 8, 0.25f, 4.0f);
+    unitScale_ = sx == 1.0f && sy == 1.0f;
     if (!pixels_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -103,11 +107,73 @@ const SdlCanvas::Loaded* SdlCanvas::imageToDraw(const std::string& path, const R
     return &l;
 }
 
+void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& src, const Rect& r, Color tint) {
+    SDL_FRect dst = toSdl(r);
+    if (prepared_ && unitScale_) {
+        // The software renderer copies into whole pixels, the size cut down.
+        const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+        const bool plain = w == src.w && h == src.h && tint == kWhite;
+        if (!plain && w > 0 && h > 0 && static_cast<long>(w) * h <= kLargestVariant) {
+            if (SDL_Texture* v = prepared(path, l, src, w, h, tint)) {
+                dst.w = static_cast<float>(w);
+                dst.h = static_cast<float>(h);
+                SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                return;
+            }
+        }
+    }
+    SDL_RenderCopyF(renderer_, l.texture.get(), &src, &dst);
+}
+
+SDL_Texture* SdlCanvas::prepared(const std::string& path, const Loaded& l, const SDL_Rect& src, int w, int h,
+                                 Color tint) {
+    std::string key = path;
+    for (int v : {src.x, src.y, src.w, src.h, w, h}) {
+        key += '|';
+        key += std::to_string(v);
+    }
+    key += '|';
+    key += std::to_string((std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a);
+    if (auto it = variants_.find(key); it != variants_.end()) {
+        variantUse_.splice(variantUse_.begin(), variantUse_, it->second.pos);
+        return it->second.texture.get();
+    }
+    // Only what is drawn a second time: a size or fade seen once is passing by.
+    if (++sightings_[key] < 2) {
+        if (sightings_.size() > 4096) sightings_.clear();
+        return nullptr;
+    }
+    sightings_.erase(key);
+    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!t) return nullptr;
+    // Drawn by the renderer itself, scaled and tinted as a direct copy would
+    // be, the tint and opacity written into the pixels instead of blended.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t.get()) != 0) return nullptr;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(l.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, l.texture.get(), &src, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    applyClip();
+    SDL_SetTextureBlendMode(t.get(), l.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    while (!variantUse_.empty() && variantBytes_ + bytes > kVariantBudget) {
+        auto last = variants_.find(variantUse_.back());
+        variantBytes_ -= last->second.bytes;
+        variants_.erase(last);
+        variantUse_.pop_back();
+    }
+    variantUse_.push_front(key);
+    variantBytes_ += bytes;
+    return variants_.emplace(std::move(key), Variant{std::move(t), bytes, variantUse_.begin()}).first->second.texture.get();
+}
+
 void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
     const Loaded* l = imageToDraw(path, r, tint);
     if (!l) return;
-    const SDL_FRect dst = toSdl(r);
-    SDL_RenderCopyF(renderer_, l->texture.get(), nullptr, &dst);
+    copy(path, *l, SDL_Rect{0, 0, l->w, l->h}, r, tint);
 }
 
 void SdlCanvas::drawImagePart(const std::string& path, const Rect& part, const Rect& r, Color tint) {
@@ -115,8 +181,7 @@ void SdlCanvas::drawImagePart(const std::string& path, const Rect& part, const R
     if (!l) return;
     const SDL_Rect src{static_cast<int>(part.x * l->w), static_cast<int>(part.y * l->h),
                        std::max(1, static_cast<int>(part.w * l->w)), std::max(1, static_cast<int>(part.h * l->h))};
-    const SDL_FRect dst = toSdl(r);
-    SDL_RenderCopyF(renderer_, l->texture.get(), &src, &dst);
+    copy(path, *l, src, r, tint);
 }
 
 void SdlCanvas::drawMissing(const Rect& r, Color tint) {
@@ -150,12 +215,19 @@ void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const In
 }
 
 void SdlCanvas::drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) {
+    drawText(seg, size, topLeft, scale, c, 1);
+}
+
+void SdlCanvas::drawText(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color colour, float opacity) {
     if (!pixels_) return;
     const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * pixelScale_)));
-    const Fonts::TextTexture* t = fonts_.texture(renderer_, seg.text, pixels, seg.italic);
+    // In its own colour, only a fade applied as it is drawn; the reference tints white text.
+    const Color made = prepared_ ? colour : kWhite;
+    const Color mod = prepared_ ? Color{255, 255, 255, 255}.withAlpha(opacity) : colour.withAlpha(opacity);
+    const Fonts::TextTexture* t = fonts_.texture(renderer_, seg.text, pixels, seg.italic, made);
     if (!t) return;
-    SDL_SetTextureColorMod(t->texture.get(), c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture.get(), c.a);
+    SDL_SetTextureColorMod(t->texture.get(), mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(t->texture.get(), mod.a);
     const float k = scale / pixelScale_;
     const SDL_FRect dst{topLeft.x, topLeft.y, static_cast<float>(t->w) * k, static_cast<float>(t->h) * k};
     SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &dst);

@@ -1,8 +1,16 @@
 // The Canvas on an SDL_Renderer whose logical size is the layout space.
 // Keeps the image textures it has loaded and the list of texts drawn in the
 // current frame.
+//
+// The software renderer blends a plain copy fast and everything else slowly:
+// a scaled copy, and a copy tinted or faded as it is drawn, cost several plain
+// ones. So an image drawn again at the same size and tint is copied from a
+// texture prepared at that size and tint (made on its second sighting, so an
+// animation passing through sizes and fades makes none), and text is
+// rasterised in its own colour.
 #pragma once
 
+#include <list>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +30,10 @@ public:
     // Off: a frame only lays out and lists its texts, no pixel is touched. A
     // fast headless run draws pixels only for its screenshots.
     void setDrawPixels(bool on) { pixels_ = on; }
+    // Off: every copy scaled and tinted as it is drawn, the text tinted from
+    // white: the reference the prepared copies are held to.
+    void setPreparedCopies(bool on) { prepared_ = on; }
+    std::size_t preparedTextures() const { return variants_.size(); }
     const std::vector<std::string>& visibleTexts() const { return texts_; }
 
     void fillRect(const Rect& r, Color c) override;
@@ -32,6 +44,7 @@ public:
     void drawImageSliced(const std::string& path, const Rect& r, const Insets& borders, float scale,
                          Color tint) override;
     void drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color c) override;
+    void drawText(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color colour, float opacity) override;
     TextMeasurer& measurer() override { return fonts_; }
     void pushClip(const Rect& r) override;
     void popClip() override;
@@ -49,6 +62,9 @@ private:
     // The image ready to copy with that tint, or null when nothing is to be
     // drawn (pixels off, or the image missing and its stand-in drawn).
     const Loaded* imageToDraw(const std::string& path, const Rect& r, Color tint);
+    // Copies `src` of the image into r: from a prepared texture when there is one.
+    void copy(const std::string& path, const Loaded& l, const SDL_Rect& src, const Rect& r, Color tint);
+    SDL_Texture* prepared(const std::string& path, const Loaded& l, const SDL_Rect& src, int w, int h, Color tint);
     void applyClip();
     void drawMissing(const Rect& r, Color tint);
     SDL_Renderer* renderer_;
@@ -58,7 +74,18 @@ private:
     std::vector<Rect> clips_;
     std::vector<std::string> texts_;
     bool pixels_ = true;
-    float pixelScale_ = 1;  // screen pixels per logical unit
+    bool prepared_ = true;
+    bool unitScale_ = true;  // a logical unit is one screen pixel
+    float pixelScale_ = 1;   // screen pixels per logical unit
+    struct Variant {
+        TexturePtr texture;
+        std::size_t bytes = 0;
+        std::list<std::string>::iterator pos;
+    };
+    std::unordered_map<std::string, Variant> variants_;
+    std::list<std::string> variantUse_;  // most recent first
+    std::size_t variantBytes_ = 0;
+    std::unordered_map<std::string, int> sightings_;
 };
 
 }  // namespace lingka::engine

@@ -76,8 +76,7 @@ void Text::draw(Canvas& canvas, const Frame& frame, float opacity) {
         else if (halign_ == HAlign::Right) x = box.x - line.width;
         for (const LaidSegment& seg : line.segments) {
             const Color base = seg.color ? seg.color->withAlpha(color().a / 255.0f) : color();
-            const Color c = base.withAlpha(opacity);
-            canvas.drawTextSegment(seg, size_, frame.toWorld(Vec2{x + seg.x, y}), frame.scale, c);
+            canvas.drawText(seg, size_, frame.toWorld(Vec2{x + seg.x, y}), frame.scale, base, opacity);
         }
         y += l.lineHeight;
     }

@@ -9,6 +9,9 @@
 #include "core/Services.h"
 #include "engine/App.h"
 #include "ui/AudioManager.h"
+#include "ui/GameStory.h"
+#include "ui/LoadProgress.h"
+#include "ui/LoginCompliance.h"
 #include "ui/MainCanvas.h"
 #include "ui/MyTimeManager.h"
 #include "ui/PFSStartupFailPopup.h"
@@ -34,29 +37,30 @@ CardsPool* findBoard(engine::App& app) {
 
 class LingkaGame final : public engine::GameHooks {
 public:
-    // Until the start-up screen and the intro story exist, every player goes
-    // straight from the load sequence into the main game.
-    void start(engine::App& app) override { startAtMain(app); }
+    // Every start: the load sequence, then the loading screen with the
+    // sign-in beside it; enter leads into the intro story or the main game.
+    void start(engine::App& app) override {
+        const StartupOutcome outcome = load(app);
+        if (outcome.clockValid && !outcome.tablesLoaded) return;
+        login_ = std::make_shared<LoginCompliance>(app.platform().login.get(), RunData::releaseMode);
+        LoadProgress::Ways ways;
+        ways.enterMainGame = [this, &app] { enterMainGame(app); };
+        ways.showGameStory = [this, &app] {
+            app.ui().push<GameStory>(app, [this, &app] { enterMainGame(app); });
+            EventManager::instance().callShowGameStory();
+        };
+        app.ui().push<LoadProgress>(app, login_, !outcome.clockValid, std::move(ways));
+    }
 
+    // As a script that tests something else starts: no loading screen, no
+    // sign-in and no story, straight into the main game.
     void startAtMain(engine::App& app) override {
-        audio_ = std::make_unique<AudioManager>(app);
-        // The video service starts with its manager; the shop's pause runs on real time.
-        adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
-        ads_ = std::make_unique<TakuADManager>(app);
-        registerExploreScreens();
-        const StartupOutcome outcome = runLoadSequence();
-        audio_->initAudioSourceVolumes();
+        const StartupOutcome outcome = load(app);
         if (!outcome.clockValid) {
             app.ui().push<PFSStartupFailPopup>(app, "时间异常", "检测到设备时间异常，\n请校准系统时间后再进入游戏。");
             return;
         }
-        if (!outcome.tablesLoaded) {
-            app.ui().push<PFSStartupFailPopup>(app, "数据损坏", "游戏数据读取失败，\n请重新安装灵卡。");
-            return;
-        }
-        app.ui().push<MainCanvas>(app);
-        inGame_ = true;
-        EventManager::instance().callStartMainGame();
+        if (outcome.tablesLoaded) enterMainGame(app);
     }
 
     // The main screen with every board slot taken and goods flying to their
@@ -68,7 +72,7 @@ public:
     }
 
     std::optional<nlohmann::ordered_json> playerRecord(engine::App&) override {
-        if (!inGame_) return std::nullopt;
+        if (!loaded_) return std::nullopt;
         return toJson(RunData::instance().playerData);
     }
 
@@ -139,11 +143,35 @@ public:
     }
 
 private:
+    // The audio manager (the music begins) and the load sequence; a damaged
+    // package ends here with a popup whose only button quits.
+    StartupOutcome load(engine::App& app) {
+        audio_ = std::make_unique<AudioManager>(app);
+        // The video service starts with its manager; the shop's pause runs on real time.
+        adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
+        ads_ = std::make_unique<TakuADManager>(app);
+        registerExploreScreens();
+        const StartupOutcome outcome = runLoadSequence();
+        audio_->initAudioSourceVolumes();
+        loaded_ = outcome.ready();
+        if (outcome.clockValid && !outcome.tablesLoaded)
+            app.ui().push<PFSStartupFailPopup>(app, "数据损坏", "游戏数据读取失败，\n请重新安装灵卡。");
+        return outcome;
+    }
+
+    void enterMainGame(engine::App& app) {
+        app.ui().push<MainCanvas>(app);
+        inGame_ = true;
+        EventManager::instance().callStartMainGame();
+    }
+
+    std::shared_ptr<LoginCompliance> login_;
     std::unique_ptr<BenchFolder> benchFolder_;
     std::unique_ptr<BoardBench> boardBench_;
     std::unique_ptr<AudioManager> audio_;
     std::unique_ptr<MyTimeManager> adPause_;
     std::unique_ptr<TakuADManager> ads_;
+    bool loaded_ = false;
     bool inGame_ = false;
 };
 

@@ -17,16 +17,14 @@
 #include "ui/PFSEnergyTipPopup.h"
 #include "ui/PFSExitPopup.h"
 #include "ui/PFSOfflinePopup.h"
+#include "ui/PFSSaveNoticePopup.h"
 #include "ui/PFSSettingsPopup.h"
 #include "ui/PFSWarningPool.h"
 #include "ui/PlayerContainer.h"
 #include "ui/PopupContainer.h"
 #include "ui/Theme.h"
-
-#if __has_include("ui/board/CardsPool.h")
 #include "ui/board/CardsPool.h"
-#define LINGKA_HAS_CARDS_POOL 1
-#endif
+
 
 namespace lingka::ui {
 
@@ -141,11 +139,9 @@ void MainCanvas::buildHud() {
 }
 
 void MainCanvas::addBoardView() {
-#ifdef LINGKA_HAS_CARDS_POOL
     if (cardsPool_) return;
     auto& pool = boardArea_->add<CardsPool>(app_);
     cardsPool_ = pool.ref();
-#endif
 }
 
 void MainCanvas::onShow() {
@@ -265,27 +261,34 @@ void MainCanvas::OnStartMainGame() {
     }
     started_ = true;
     setVisible(true);
+    energyRoutine_ = run(energyRoutine());
+    saveRoutine_ = run(SaveRoutine());
+    offlineRewards();
+    // After the settlement: the HUD shows the record as the absence left it.
+    refreshHud();
+    if (auto* pool = dynamic_cast<CardsPool*>(cardsPool_.get())) pool->scrollToLeftEdge();
+}
+
+void MainCanvas::refreshHud() {
     updateHUDLevel();
     updateHUDLevelExp();
     updateHUDEnergy();
     updateHUDCurrency();
     updateHUDGameTime();
-    energyRoutine_ = run(energyRoutine());
-    saveRoutine_ = run(SaveRoutine());
-    offlineRewards();
-#ifdef LINGKA_HAS_CARDS_POOL
-    if (auto* pool = dynamic_cast<CardsPool*>(cardsPool_.get())) pool->scrollToLeftEdge();
-#endif
 }
 
 void MainCanvas::offlineRewards() {
-    // The settlement, the book routines' restart and the save are the rules'; the popup is ours.
+    // The settlement, the book routines' restart and the save are the rules'; the popups are ours.
     const MainGameEntry entry = enterMainGame();
     if (entry.offline) showOfflinePopup(entry.offline->text);
+    // Over the report: the player reads first that the old save could not be read.
+    if (entry.loadNotice) uiRoot().push<PFSSaveNoticePopup>(*entry.loadNotice);
     if (!entry.saved) logWarning("进入游戏时存档失败");
 }
 
 void MainCanvas::showOfflinePopup(const std::string& text) {
+    // One report at a time: a newer absence replaces one not yet closed.
+    zCloseOfflinePopup();
     auto& popup = uiRoot().push<PFSOfflinePopup>();
     OfflineReport report;
     report.text = text;
@@ -474,6 +477,14 @@ void MainCanvas::showExitPopup() {
 void MainCanvas::onPause() {
     if (!clockValid_ || !started_) return;
     saveAtPauseOrExit();
+}
+
+void MainCanvas::onResume() {
+    if (!clockValid_ || !started_) return;
+    // The time away is settled as a start settles it.
+    const MainGameEntry entry = resumeMainGame();
+    refreshHud();
+    if (entry.offline) showOfflinePopup(entry.offline->text);
 }
 
 std::optional<nlohmann::ordered_json> MainCanvas::record() const { return toJson(RunData::instance().playerData); }

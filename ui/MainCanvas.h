@@ -57,6 +57,7 @@ public:
     void onHide() override;
     bool onBack() override;
     void onPause() override;
+    void onResume() override;
     void update(double gameDelta, double realDelta) override;
     // The card pool, once the board is built into this screen; null before.
     engine::Node* cardsPool() const { return cardsPool_.get(); }
@@ -121,6 +122,8 @@ public:
 
 private:
     void buildHud();
+    // Every HUD text and bar from the record as it is now.
+    void refreshHud();
     void subscribeHandlers();
     void unsubscribeHandlers();
     void offlineRewards();

@@ -54,16 +54,19 @@ TEST_F(BoardLoadTest, ShortBoardIsPaddedAndUnknownEntriesAreKept) {
     EXPECT_EQ(savedRecord().cardPoolList, board);
 }
 
-TEST_F(BoardLoadTest, LongerBoardWidensInsteadOfLosingEntries) {
+TEST_F(BoardLoadTest, LongerBoardGivesUpEmptySlotsInsteadOfCards) {
     reloadWith([](PlayerGameData& saved) {
         saved.cardPoolList.resize(79, "c-50014-17-17");
     });
-    EXPECT_EQ(run().cpCards().size(), 84u);
-    EXPECT_EQ(player().cardPoolTotalNum, 84);
-    EXPECT_EQ(player().cardPoolColumns, 14);
-    EXPECT_EQ(run().extraCPColumns, 10);
-    EXPECT_EQ(run().cpCards()[78], "c-50014-17-17");
-    EXPECT_EQ(run().getCPEmptyNum(), 69 + 5);
+    // The board is already as wide as the game grants: seven empty slots go, no card.
+    EXPECT_EQ(run().cpCards().size(), 72u);
+    EXPECT_EQ(player().cardPoolTotalNum, 72);
+    EXPECT_EQ(player().cardPoolColumns, 12);
+    EXPECT_EQ(run().extraCPColumns, 8);
+    EXPECT_EQ(run().cpCards()[2], "c-50000-1-1");
+    for (std::size_t i = 65; i < 72; ++i) EXPECT_EQ(run().cpCards()[i], "c-50014-17-17") << i;
+    EXPECT_EQ(run().getCPEmptyNum(), 69 - 7);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "卡池存档有79格，已收为72格"));
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ public:
     void dropTable(const std::string& table) { tables_.erase(table); }
     int lineCount(const std::string& table) const { return static_cast<int>(tables_.at(table).size()); }
 
-    DataCheckReport check() const {
+    DataCheckReport check(const std::string& lineEnd = "\n") const {
         MemoryTextResources texts;
         for (const auto& [name, lines] : tables_) {
             std::string text;
-            for (const auto& l : lines) text += l + "\n";
+            for (const auto& l : lines) text += l + lineEnd;
             texts.set("Texts/" + name, text);
         }
         return checkContent(texts);
@@ -119,6 +119,16 @@ TEST(DataChecker, ShippedDataIsClean) {
     EXPECT_EQ(report.summary().rfind("数据检查通过", 0), 0u) << report.summary();
 }
 
+// A table saved on Windows is read as the game reads it: its CRLF line ends
+// are line ends, not carriage returns inside the last cell.
+TEST(DataChecker, TablesSavedWithCrlfAreCheckedAsTheGameReadsThem) {
+    const Fixture fixture;
+    const DataCheckReport lf = fixture.check();
+    const DataCheckReport crlf = fixture.check("\r\n");
+    EXPECT_TRUE(crlf.clean()) << listing(crlf);
+    EXPECT_EQ(crlf.rows, lf.rows);
+}
+
 // One deliberate break and the problem it must produce.
 struct Break {
     const char* name;
@@ -140,7 +150,7 @@ const Break kBreaks[] = {
     // Cells and lines the reader refuses.
     {"integer cell that does not parse", "common_card", "3", 8, "一", nullptr, nullptr, -1, "不是整数"},
     {"line with a cell too many", "book_item", "1", 0, "1,《吐纳诀》,1,1,300,10,9", nullptr, nullptr, 7, "个单元格"},
-    {"carriage return in a line", "shop_data", "1", 5, "17\r", nullptr, nullptr, -1, "回车符"},
+    {"carriage return inside a cell", "shop_data", "1", 2, "一\r层", nullptr, nullptr, -1, "回车符"},
     // Ids and keys.
     {"duplicate catalogue id", "common_card", "4", 1, "3", nullptr, nullptr, -1, "重复"},
     {"gap in the level keys", "player_level_data", "57", 1, "58", nullptr, nullptr, -1, "等级应为 57"},
@@ -201,6 +211,9 @@ const Break kBreaks[] = {
     {"gift code in lower case", "reward_giftcode", "1", 2, "lingka666", nullptr, nullptr, -1, "小写字母"},
     {"gift code date that does not read", "reward_giftcode", "3", 9, "2030-02-30", nullptr, nullptr, -1, "YYYY-MM-DD"},
 };
+
+// ctest lists a case by its name, not by its bytes.
+void PrintTo(const Break& b, std::ostream* os) { *os << b.name; }
 
 class DataCheckerBreaks : public ::testing::TestWithParam<Break> {};
 

@@ -94,30 +94,47 @@ TEST_F(EnergyTest, OfflineEnergyCountsWholePeriodsUpToTheMaximum) {
     }
 }
 
+// The report names energy 灵力, tells what actually came back and when the
+// 12-hour limit applied; the time away is paid up to now.
 TEST_F(EnergyTest, OfflineReportTexts) {
     int hudEnergy = 0;
-    auto sub = EventManager::instance().updateHUDEnergy.subscribe([&] { ++hudEnergy; });
-
-    awayFor(100);
-    OfflineReport report = run().settleOfflineRewards();
-    EXPECT_EQ(report.seconds, 100);
-    EXPECT_EQ(report.exp, 233);
-    EXPECT_EQ(report.energy, 0);
-    EXPECT_EQ(report.text, "本次离线1分40秒\r\n期间累计获得233修为");
-    EXPECT_EQ(hudEnergy, 0);
-
-    // 20 hours: the report names the whole absence, the gains stop at 12 hours.
-    awayFor(20 * 3600);
-    player().finalExpValue = 30;
-    report = run().settleOfflineRewards();
-    EXPECT_EQ(report.seconds, 20 * 3600);
-    EXPECT_EQ(report.text, "本次离线20时\r\n期间累计获得43.20万修为\r\n恢复144体力");
-    EXPECT_EQ(hudEnergy, 1);
-
-    awayFor(-90);
-    report = run().settleOfflineRewards();
-    EXPECT_EQ(report.seconds, 0);
-    EXPECT_EQ(report.text, "本次离线0秒\r\n期间累计获得0修为");
+    int hudExp = 0;
+    auto subEnergy = EventManager::instance().updateHUDEnergy.subscribe([&] { ++hudEnergy; });
+    auto subExp = EventManager::instance().updateHUDExp.subscribe([&] { ++hudExp; });
+    constexpr std::int64_t h = 3600;
+    struct Case {
+        const char* what;
+        std::int64_t away;
+        int expValue, energy, maxEnergy;
+        const char* text;
+        int earned, restored;
+    };
+    const Case cases[] = {
+        {"short absence", 100, 7, 0, 1000, "本次离线1分40秒\r\n期间累计获得233修为", 0, 0},
+        {"past the limit", 20 * h, 30, 0, 1000,
+         "本次离线20时\r\n期间累计获得43.20万修为\r\n恢复144灵力\r\n离线收益最多计12小时", 144, 144},
+        {"the maximum swallows some", h, 3, 195, 200, "本次离线1时\r\n期间累计获得3600修为\r\n恢复5灵力", 12, 5},
+        {"energy already full", h, 3, 200, 200, "本次离线1时\r\n期间累计获得3600修为\r\n灵力已满", 12, 0},
+        {"clock set back", -90, 7, 0, 1000, "本次离线0秒\r\n期间累计获得0修为", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerGameData& p = player();
+        awayFor(c.away);
+        p.finalExpValue = c.expValue;
+        p.cntEnergy = c.energy;
+        p.maxEnergy = c.maxEnergy;
+        hudEnergy = hudExp = 0;
+        const OfflineReport report = run().settleOfflineRewards();
+        EXPECT_EQ(report.text, c.text);
+        EXPECT_EQ(report.energy, c.earned);
+        EXPECT_EQ(report.energyRestored, c.restored);
+        EXPECT_EQ(p.cntEnergy, c.energy + c.restored);
+        EXPECT_EQ(hudEnergy, c.restored > 0 ? 1 : 0);
+        EXPECT_EQ(hudExp, 1);
+        EXPECT_EQ(p.offlineTime, clock.now()) << "paid up to now";
+        EXPECT_EQ(run().settleOfflineRewards().exp, 0) << "the same absence is not paid twice";
+    }
 }
 
 TEST_F(EnergyTest, EnergyGainsCapAndSpendsDoNot) {

@@ -175,9 +175,20 @@ TEST_F(ReturningPlayerTest, EnteringTheMainGameSettlesTheTimeAway) {
     EXPECT_EQ(entry.offline->seconds, 3600);
     EXPECT_EQ(entry.offline->exp, 3600.0 * 7 / 3);
     EXPECT_EQ(entry.offline->energy, 12);
-    EXPECT_TRUE(hudEnergy);
+    EXPECT_EQ(entry.offline->energyRestored, 0) << "a new player's energy is full";
+    EXPECT_FALSE(hudEnergy);
     EXPECT_TRUE(entry.saved);
     EXPECT_EQ(savedRecord().cntExp, 8400);
+    EXPECT_EQ(savedRecord().offlineTime, kStart + 3600);
+
+    // Killed right after: the next start does not pay the same hour again.
+    clock.advance(60);
+    restartProcess();
+    ASSERT_TRUE(runLoadSequence().returningPlayer);
+    const MainGameEntry again = enterMainGame();
+    ASSERT_TRUE(again.offline);
+    EXPECT_EQ(again.offline->seconds, 60);
+    EXPECT_EQ(savedRecord().cntExp, 8400 + 60 * 7 / 3);
 }
 
 TEST_F(ReturningPlayerTest, PauseSaveStampsTheTimeAndTheIdPools) {

@@ -48,14 +48,15 @@ TEST(TableReader, FinalLineFeedChangesNothing) {
 }
 
 TEST(TableReader, CarriageReturnLines) {
-    // " 42\r": an integer with white space around it; a text cell keeps the "\r".
+    // A table saved with CRLF reads like one saved with LF, text cells too.
     const auto shops = readOk<ShopData>(headerLines(5) + "1,一层,1,100, 42\r\n");
     ASSERT_EQ(shops.size(), 1u);
     EXPECT_EQ(shops[0].itemsNum, 42);
 
-    const auto offers = readOk<ADShopItem>(headerLines(5) + "1,6,1,101,青灵草\r\n");
-    ASSERT_EQ(offers.size(), 1u);
-    EXPECT_EQ(offers[0].materialName, "青灵草\r");
+    const auto offers = readOk<ADShopItem>(headerLines(5) + "1,6,1,101,青灵草\r\n2,6,1,102,赤炎果\r\n");
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0].materialName, "青灵草");
+    EXPECT_EQ(offers[1].materialName, "赤炎果");
 }
 
 TEST(TableReader, CommonCardRowWithOptionalCells) {

@@ -1,7 +1,11 @@
 # Runs one script: cmake -DLINGKA=... -DSCRIPT=... -DWORK=... -DEXPECT_RC=N
-# [-DEXPECT_OUTPUT=text] [-DSAVE=record.json] [-DBEFORE=a.script|b.script] -P RunScript.cmake
+# [-DEXPECT_OUTPUT=text] [-DSAVE=record.json] [-DBEFORE=a.script|b.script] [-DREADONLY=1] -P RunScript.cmake
 # SAVE becomes the data folder's save file; the BEFORE scripts run first, in
-# the same data folder, and must end with 0.
+# the same data folder, and must end with 0. READONLY takes the right to write
+# from the data folder before the script plays.
+if(EXISTS ${WORK}/data)
+  file(CHMOD ${WORK}/data DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data ${WORK}/out)
 if(NOT "${SAVE}" STREQUAL "")
@@ -31,11 +35,20 @@ if(NOT "${BEFORE}" STREQUAL "")
     endif()
   endforeach()
 endif()
+if(READONLY)
+  # Root writes into a read-only folder all the same; a folder named like the
+  # save's temporary file stops its writes as the mode stops everyone else's.
+  file(MAKE_DIRECTORY ${WORK}/data/qmvs.json.tmp)
+  file(CHMOD ${WORK}/data DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
+endif()
 execute_process(
   COMMAND ${LINGKA} --headless --script ${SCRIPT} --data-dir ${WORK}/data --out ${WORK}/out
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
+if(READONLY)
+  file(CHMOD ${WORK}/data DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endif()
 set(failed FALSE)
 if(NOT "${rc}" STREQUAL "${EXPECT_RC}")
   set(failed TRUE)

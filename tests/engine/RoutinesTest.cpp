@@ -200,13 +200,14 @@ TEST(Routines, AnErrorInsideARoutineEndsOnlyThatRoutine) {
 
 TEST(Easing, CurvesMeetTheirEnds) {
     for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                   Ease::InOutCubic, Ease::OutSine, Ease::InOutSine, Ease::OutBack}) {
+                   Ease::InOutCubic, Ease::OutSine, Ease::InOutSine, Ease::OutBack, Ease::SmoothStep}) {
         EXPECT_NEAR(ease(e, 0), 0, 1e-6);
         EXPECT_NEAR(ease(e, 1), 1, 1e-6);
         EXPECT_NEAR(ease(e, 2), 1, 1e-6);  // clamped
     }
     EXPECT_NEAR(ease(Ease::OutCubic, 0.5f), 0.875f, 1e-6);  // 1 - (1 - t)^3
     EXPECT_NEAR(ease(Ease::InQuad, 0.5f), 0.25f, 1e-6);
+    EXPECT_NEAR(ease(Ease::SmoothStep, 0.25f), 0.15625f, 1e-6);  // 3t^2 - 2t^3
     EXPECT_NEAR(pulse(0.5f), 1.0f, 1e-6);
 }
 

@@ -386,6 +386,21 @@ Image story(int i) {
     return img;
 }
 
+// The shade under a story panel's lines: ink that is densest in the middle
+// band and fades out upwards, downwards and a little towards the sides.
+Image storyBand() {
+    constexpr int w = 1080, h = 720;
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float v = smoothstep(0, 0.3f, y / float(h)) * (1 - smoothstep(0.72f, 1, y / float(h)));
+            const float u = 1 - 0.25f * smoothstep(0.6f, 1, std::abs(x + 0.5f - w / 2.0f) / (w / 2.0f));
+            const float n = 0.9f + 0.2f * fbm(x / 140.0f, y / 40.0f, 61, 3);
+            img.at(x, y) = hex(0x0E0B09) * clamp01(0.66f * v * u * n);
+        }
+    return img;
+}
+
 }  // namespace
 
 void addSceneJobs(Jobs& jobs, Output& out) {
@@ -410,6 +425,10 @@ void addSceneJobs(Jobs& jobs, Output& out) {
                 "start / loading screen backdrop; title goes at about 540,560");
         out.png("Textures/Backgrounds/title_lingka.png", titleLingka(), "screen",
                 "game title 灵卡 with subtitle; 820x460, centre it horizontally");
+    });
+    jobs.push_back([&out] {
+        out.png("Textures/Story/story_band.png", storyBand(), "story",
+                "1080x720 soft ink shade under a story panel's lines (light text #F3E6C4 on it)");
     });
     for (int i = 0; i < 5; ++i)
         jobs.push_back([&out, i] {

@@ -1,0 +1,204 @@
+#include "ui/LoadProgress.h"
+
+#include <algorithm>
+
+#include "core/RunData.h"
+#include "core/Services.h"
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Panel.h"
+#include "engine/Text.h"
+#include "ui/AudioManager.h"
+#include "ui/LoginCompliance.h"
+#include "ui/Theme.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+namespace {
+
+constexpr Rect kBarRect{160, 1480, 760, 40};
+constexpr Insets kBarSlices{20, 20, 20, 20};
+constexpr Vec2 kButtonSize{440, 132};
+constexpr float kButtonY = 1440;
+
+Button& addButton(Node& parent, std::string label, bool primary, Rect r, const char* name) {
+    auto& b = parent.add<Button>(std::move(label), theme::fontButton, name);
+    if (primary) theme::stylePrimary(b);
+    else theme::styleSecondary(b);
+    b.setRect(r);
+    b.setVisible(false);
+    return b;
+}
+
+}  // namespace
+
+float LoadProgress::fillAt(double elapsed, double total) {
+    if (total <= 0) return 1;
+    const double f = std::clamp(elapsed / total, 0.0, 1.0);
+    // 0 -> 0.4 over the first fifth, 0.4 -> 0.6 over the next three fifths, 0.6 -> 1 over the last.
+    if (f < 0.2) return static_cast<float>(0.4 * f / 0.2);
+    if (f < 0.8) return static_cast<float>(0.4 + 0.2 * (f - 0.2) / 0.6);
+    return static_cast<float>(std::min(1.0, 0.6 + 0.4 * (f - 0.8) / 0.2));
+}
+
+LoadProgress::LoadProgress(App& app, std::shared_ptr<LoginCompliance> login, bool isCheater, Ways ways)
+    : Screen("LoadProgress"),
+      app_(app),
+      loginShared_(std::move(login)),
+      login_(*loginShared_),
+      ways_(std::move(ways)),
+      isCheater_(isCheater) {
+    setLayer(theme::layerMain);
+    total_ = RunData::instance().playerData.newPlayer == 1 ? kReturningSeconds : kNewPlayerSeconds;
+
+    auto& bg = add<Image>(theme::img::bgLoading, "background");
+    bg.fillParent();
+    auto& title = add<Image>("Textures/Backgrounds/title_lingka", "title");
+    title.setRect({130, 330, 820, 460});
+
+    imgLoadProgress_ = &add<Image>("Textures/UI/loading_back", "imgLoadProgress");
+    imgLoadProgress_->setRect(kBarRect);
+    imgLoadProgress_->setSlices(kBarSlices);
+    imgFilled_ = &imgLoadProgress_->add<Image>("Textures/UI/loading_fill", "imgFilled");
+    imgFilled_->fillParent();
+    imgFilled_->setSlices(kBarSlices);
+    imgFilled_->setFillAmount(0);
+    txtLoading_ = &add<Text>("灵气汇聚中……", theme::fontSmall, "txtLoading");
+    txtLoading_->setRect({160, kBarRect.bottom() + 16, 760, 48});
+    txtLoading_->setAlign(HAlign::Center, VAlign::Middle);
+    txtLoading_->setColor(theme::textOnDark);
+
+    // The clock tip, on a dark plate so it reads over the hills.
+    tipPlate_ = &add<Panel>(Color{0x1E, 0x1A, 0x17, 170}, "tipPlate");
+    tipPlate_->setRect({60, 1200, 960, 190});
+    txtCheaterTip_ = &tipPlate_->add<Text>(kCheaterTip, theme::fontBody, "txtCheaterTip");
+    txtCheaterTip_->fillParent(24, 16, 24, 16);
+    txtCheaterTip_->setAlign(HAlign::Center, VAlign::Middle);
+    txtCheaterTip_->setColor(theme::goldLight);
+    tipPlate_->setVisible(false);
+
+    const Rect centre{(kLogicalWidth - kButtonSize.x) / 2, kButtonY, kButtonSize.x, kButtonSize.y};
+    enterBtn_ = &addButton(*this, "进入游戏", true, centre, "enterBtn");
+    onClickWithSound(*enterBtn_, [this] { zClickEnter(); });
+    reloginBtn_ = &addButton(*this, "重新登录", true, centre, "reloginBtn");
+    onClickWithSound(*reloginBtn_, [this] { beginSignIn(false); });
+    const float gap = 40;
+    const float left = (kLogicalWidth - 2 * kButtonSize.x - gap) / 2;
+    switchBtn_ = &addButton(*this, "切换账号", true, {left, kButtonY, kButtonSize.x, kButtonSize.y}, "switchBtn");
+    onClickWithSound(*switchBtn_, [this] { beginSignIn(true); });
+    quitBtn_ = &addButton(*this, "退出游戏", false, {left + kButtonSize.x + gap, kButtonY, kButtonSize.x, kButtonSize.y},
+                          "quitBtn");
+    onClickWithSound(*quitBtn_, [this] { app_.requestQuit(); });
+
+    // What the sign-in is doing, or why the way in is closed.
+    txtLoginState_ = &add<Text>("", theme::fontSmall, "txtLoginState");
+    txtLoginState_->setRect({60, 1620, 960, 100});
+    txtLoginState_->setAlign(HAlign::Center, VAlign::Middle);
+    txtLoginState_->setColor(theme::textOnDark);
+
+    txtGameVersion_ = &add<Text>(std::string(RunData::qmvsVersion), theme::fontSmall, "txtGameVersion");
+    txtGameVersion_->setRect({60, 1820, 960, 60});
+    txtGameVersion_->setAlign(HAlign::Center, VAlign::Middle);
+    txtGameVersion_->setColor(theme::parchment);
+    txtGameVersion_->setVisible(false);
+}
+
+LoadProgress::~LoadProgress() = default;
+
+void LoadProgress::onShow() {
+    run(barRoutine());
+    login_.changed = [this] { refresh(); };
+    // A clock before the release can only quit: there is nothing to sign in for.
+    if (!isCheater_) beginSignIn(false);
+    refresh();
+}
+
+void LoadProgress::onHide() { login_.changed = nullptr; }
+
+bool LoadProgress::onBack() {
+    // Where the only way is out, the back key takes it; otherwise it waits for the bar.
+    if (isCheater_ || login_.state() == LoginCompliance::State::Blocked) app_.requestQuit();
+    return true;
+}
+
+float LoadProgress::fill() const { return imgFilled_->fillAmount(); }
+
+bool LoadProgress::enterShown() const { return enterBtn_->visible(); }
+
+Routine LoadProgress::barRoutine() {
+    double elapsed = 0;
+    while (elapsed < total_) {
+        imgFilled_->setFillAmount(fillAt(elapsed, total_));
+        elapsed += co_await nextFrame();
+    }
+    imgFilled_->setFillAmount(1);
+    barDone_ = true;
+    refresh();
+}
+
+Routine LoadProgress::answerTimeout(int attempt) {
+    co_await waitReal(LoginCompliance::kAnswerTimeout);
+    login_.answerTimedOut(attempt);
+}
+
+void LoadProgress::beginSignIn(bool otherAccount) {
+    if (!login_.gated()) return;
+    if (otherAccount) login_.switchAccount();
+    else login_.startTapLogin();
+    run(answerTimeout(login_.attempt()));
+}
+
+void LoadProgress::refresh() {
+    using State = LoginCompliance::State;
+    const State state = login_.state();
+    const bool gated = login_.gated() && !isCheater_;
+    const bool closed = gated && (state == State::Blocked || state == State::NeedsLogin);
+
+    std::string line;
+    Color colour = theme::textOnDark;
+    if (gated) {
+        if (closed) {
+            line = login_.reason();
+            colour = theme::goldLight;
+        } else if (state == State::SigningIn) {
+            line = "正在登录……";
+        } else if (state == State::Checking) {
+            line = "正在进行实名认证……";
+        }
+    }
+    txtLoginState_->setText(line);
+    txtLoginState_->setColor(colour);
+
+    imgLoadProgress_->setVisible(!barDone_);
+    txtLoading_->setVisible(!barDone_);
+    txtGameVersion_->setVisible(barDone_);
+    tipPlate_->setVisible(barDone_ && isCheater_);
+    enterBtn_->label().setText(isCheater_ ? "关闭" : "进入游戏");
+    const bool ready = barDone_ && !entered_;
+    enterBtn_->setVisible(ready && (isCheater_ || login_.enterAllowed()));
+    reloginBtn_->setVisible(ready && gated && state == State::NeedsLogin);
+    switchBtn_->setVisible(ready && gated && state == State::Blocked);
+    quitBtn_->setVisible(ready && gated && state == State::Blocked);
+}
+
+void LoadProgress::zClickEnter() {
+    if (entered_) return;
+    if (isCheater_) {
+        // Nothing was loaded, so nothing is saved.
+        app_.requestQuit();
+        return;
+    }
+    if (!login_.enterAllowed()) return;
+    entered_ = true;
+    tipPlate_->setVisible(false);
+    enterBtn_->setVisible(false);
+    login_.changed = nullptr;
+    close();
+    if (RunData::instance().playerData.newPlayer != 0) ways_.enterMainGame();
+    else ways_.showGameStory();
+}
+
+}  // namespace lingka::ui
