@@ -1,4 +1,5 @@
 #include "core/GameStartup.h"
+#include "core/RecordInvariants.h"
 
 #include <utility>
 
@@ -73,6 +74,8 @@ StartupOutcome runLoadSequence() {
             run.playerData = std::move(*loaded);
             run.initCardPool();
             run.initADCountRewards();
+            // What the binding could not repair is logged, for a report from the field.
+            for (const auto& broken : checkRecordInvariants(run.playerData)) logWarning("存档记录异常: " + broken);
             outcome.returningPlayer = true;
             if (unreadable)
                 outcome.loadNotice = "存档无法读取，已从备份恢复（最近几秒的进度可能没有保存）。\n" +

@@ -13,6 +13,9 @@
 #include "ui/LoadProgress.h"
 #include "ui/LoginCompliance.h"
 #include "ui/MainCanvas.h"
+#include "ui/PFSPopupBook.h"
+#include "ui/PFSPopupManufactory.h"
+#include "ui/PFSPopupShop.h"
 #include "ui/MyTimeManager.h"
 #include "ui/PFSStartupFailPopup.h"
 #include "ui/TakuADManager.h"
@@ -147,6 +150,9 @@ private:
     // package ends here with a popup whose only button quits.
     StartupOutcome load(engine::App& app) {
         audio_ = std::make_unique<AudioManager>(app);
+        PFSPopupShop::registerPopup();
+        PFSPopupBook::registerPopup();
+        PFSPopupManufactory::registerPopup();
         // The video service starts with its manager; the shop's pause runs on real time.
         adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
         ads_ = std::make_unique<TakuADManager>(app);

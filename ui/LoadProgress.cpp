@@ -7,7 +7,6 @@
 #include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
-#include "engine/Panel.h"
 #include "engine/Text.h"
 #include "ui/AudioManager.h"
 #include "ui/LoginCompliance.h"
@@ -71,13 +70,20 @@ LoadProgress::LoadProgress(App& app, std::shared_ptr<LoginCompliance> login, boo
     txtLoading_->setAlign(HAlign::Center, VAlign::Middle);
     txtLoading_->setColor(theme::textOnDark);
 
-    // The clock tip, on a dark plate so it reads over the hills.
-    tipPlate_ = &add<Panel>(Color{0x1E, 0x1A, 0x17, 170}, "tipPlate");
-    tipPlate_->setRect({60, 1200, 960, 190});
-    txtCheaterTip_ = &tipPlate_->add<Text>(kCheaterTip, theme::fontBody, "txtCheaterTip");
-    txtCheaterTip_->fillParent(24, 16, 24, 16);
+    // The clock tip on a sheet of paper, so it reads over the hills.
+    auto& plate = add<Image>(theme::img::popupFrame, "tipPlate");
+    plate.setSlices(theme::popupFrameSlices);
+    plate.setRect({80, 1170, 920, 220});
+    tipPlate_ = &plate;
+    txtCheaterTip_ = &plate.add<Text>(kCheaterTip, theme::fontBody, "txtCheaterTip");
+    txtCheaterTip_->fillParent(50, 30, 50, 30);
     txtCheaterTip_->setAlign(HAlign::Center, VAlign::Middle);
-    txtCheaterTip_->setColor(theme::goldLight);
+    txtCheaterTip_->setColor(theme::textTitle);
+    // Why the way in is closed, in the same place, in the warning colour.
+    txtLoginTip_ = &plate.add<Text>("", theme::fontBody, "txtLoginTip");
+    txtLoginTip_->fillParent(50, 30, 50, 30);
+    txtLoginTip_->setAlign(HAlign::Center, VAlign::Middle);
+    txtLoginTip_->setColor(theme::cinnabar);
     tipPlate_->setVisible(false);
 
     const Rect centre{(kLogicalWidth - kButtonSize.x) / 2, kButtonY, kButtonSize.x, kButtonSize.y};
@@ -93,9 +99,9 @@ LoadProgress::LoadProgress(App& app, std::shared_ptr<LoginCompliance> login, boo
                           "quitBtn");
     onClickWithSound(*quitBtn_, [this] { app_.requestQuit(); });
 
-    // What the sign-in is doing, or why the way in is closed.
+    // What the sign-in is doing while it runs.
     txtLoginState_ = &add<Text>("", theme::fontSmall, "txtLoginState");
-    txtLoginState_->setRect({60, 1620, 960, 100});
+    txtLoginState_->setRect({60, 1620, 960, 60});
     txtLoginState_->setAlign(HAlign::Center, VAlign::Middle);
     txtLoginState_->setColor(theme::textOnDark);
 
@@ -158,24 +164,17 @@ void LoadProgress::refresh() {
     const bool closed = gated && (state == State::Blocked || state == State::NeedsLogin);
 
     std::string line;
-    Color colour = theme::textOnDark;
-    if (gated) {
-        if (closed) {
-            line = login_.reason();
-            colour = theme::goldLight;
-        } else if (state == State::SigningIn) {
-            line = "正在登录……";
-        } else if (state == State::Checking) {
-            line = "正在进行实名认证……";
-        }
-    }
+    if (gated && state == State::SigningIn) line = "正在登录……";
+    else if (gated && state == State::Checking) line = "正在进行实名认证……";
     txtLoginState_->setText(line);
-    txtLoginState_->setColor(colour);
+    txtCheaterTip_->setVisible(isCheater_);
+    txtLoginTip_->setVisible(!isCheater_ && closed);
+    txtLoginTip_->setText(closed ? login_.reason() : "");
 
     imgLoadProgress_->setVisible(!barDone_);
     txtLoading_->setVisible(!barDone_);
     txtGameVersion_->setVisible(barDone_);
-    tipPlate_->setVisible(barDone_ && isCheater_);
+    tipPlate_->setVisible(barDone_ && (isCheater_ || closed));
     enterBtn_->label().setText(isCheater_ ? "关闭" : "进入游戏");
     const bool ready = barDone_ && !entered_;
     enterBtn_->setVisible(ready && (isCheater_ || login_.enterAllowed()));
@@ -193,6 +192,11 @@ void LoadProgress::zClickEnter() {
     }
     if (!login_.enterAllowed()) return;
     entered_ = true;
+    // Why the way in is closed, in the same place.
+    txtLoginTip_ = &tipPlate_->add<Text>("", theme::fontBody, "txtLoginTip");
+    txtLoginTip_->fillParent(24, 16, 24, 16);
+    txtLoginTip_->setAlign(HAlign::Center, VAlign::Middle);
+    txtLoginTip_->setColor(theme::goldLight);
     tipPlate_->setVisible(false);
     enterBtn_->setVisible(false);
     login_.changed = nullptr;

@@ -81,6 +81,7 @@ private:
     engine::Button* enterBtn_ = nullptr;
     engine::Text* txtCheaterTip_ = nullptr;
     engine::Node* tipPlate_ = nullptr;
+    engine::Text* txtLoginTip_ = nullptr;
     engine::Text* txtLoginState_ = nullptr;
     engine::Button* reloginBtn_ = nullptr;
     engine::Button* switchBtn_ = nullptr;

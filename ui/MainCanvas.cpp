@@ -409,7 +409,10 @@ Routine MainCanvas::AutoLearnBook(int pIdx) {
             stopSlot("的" + row->name + "学习时间无效");
             co_return;
         }
-        co_await waitReal(row->learnCD);
+        // A level caught up at launch is followed by the rest of its period, as the
+        // player screen counts it down; an overdue one waits a whole period.
+        const std::int64_t left = run.getBookNextLevelTime(*book, *row);
+        co_await waitReal(static_cast<double>(left > 0 && left < row->learnCD ? left : row->learnCD));
         // The wait is long: the record may have moved or gone, the slot may have changed.
         if (slotBook() != ccId) continue;
         StorageBook* learning = run.getSBookById(ccId);

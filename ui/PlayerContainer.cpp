@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "ui/AttrText.h"
 #include "ui/AudioManager.h"
+#include "ui/PFSBookItem.h"
 #include "ui/PopupFrame.h"
 #include "ui/Theme.h"
 
@@ -36,8 +37,8 @@ bool PlayerContainer::onBack() {
     return true;
 }
 
-PlayerContainerTemplate::PlayerContainerTemplate(App&) : PlayerContainer("PlayerContainerTemplate") {
-    auto& frame = add<PopupFrame>("修仙人物", Vec2{860, 1180}, 40);
+PlayerContainerTemplate::PlayerContainerTemplate(App& app) : PlayerContainer("PlayerContainerTemplate") {
+    auto& frame = add<PopupFrame>("修仙人物", Vec2{860, 1400}, 40);
     name_ = &frame.body().add<Text>("", theme::fontTitle, "playerName");
     name_->setRect({0, 10, 748, 70});
     name_->setAlign(HAlign::Center, VAlign::Middle);
@@ -55,6 +56,12 @@ PlayerContainerTemplate::PlayerContainerTemplate(App&) : PlayerContainer("Player
         value.setColor(theme::textBody);
         values_[i] = &value;
     }
+    auto& booksTitle = frame.body().add<Text>("功法", theme::fontBody, "booksTitle");
+    booksTitle.setRect({0, 836, 748, 60});
+    booksTitle.setAlign(HAlign::Center, VAlign::Middle);
+    booksTitle.setColor(theme::textTitle);
+    books_ = &frame.body().add<PFSBookSlots>(app);
+    books_->setPos({0, 900});
     auto& close = add<Button>("", theme::fontButton, "zClosePlayerContainer");
     theme::styleClose(close);
     const Rect r = frame.restingRect();
@@ -66,7 +73,10 @@ void PlayerContainerTemplate::refreshPlayerUI() {
     const PlayerGameData& p = RunData::instance().playerData;
     name_->setText(p.playerName + "  ·  " + p.levelTitle);
     updatePlayerAttrs();
+    updatePlayerBooks();
 }
+
+void PlayerContainerTemplate::updatePlayerBooks() { books_->refresh(); }
 
 void PlayerContainerTemplate::updatePlayerAttrs() {
     const auto texts = finalAttrTexts(RunData::instance().playerData);

@@ -16,6 +16,8 @@ class Text;
 
 namespace lingka::ui {
 
+class PFSBookSlots;
+
 class PlayerContainer : public engine::Screen {
 public:
     explicit PlayerContainer(std::string name = "PlayerContainer");
@@ -31,15 +33,17 @@ public:
     bool onBack() override;
 };
 
-// The stand-in: the player's name, level and ten attributes in a frame.
+// The stand-in: the player's name, level, ten attributes and the book slots in a frame.
 class PlayerContainerTemplate final : public PlayerContainer {
 public:
     explicit PlayerContainerTemplate(engine::App& app);
     void refreshPlayerUI() override;
     void updatePlayerAttrs() override;
+    void updatePlayerBooks() override;
 
 private:
     engine::Text* name_;
+    PFSBookSlots* books_;
     std::array<engine::Text*, 10> values_{};
 };
 

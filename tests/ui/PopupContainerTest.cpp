@@ -11,10 +11,11 @@ namespace {
 
 class PopupContainerTest : public ShellTest {
 protected:
+    // The host's own behaviour, on its templates: the popups the game registers at start are cleared.
     void SetUp() override {
-        PopupContainer::clearRegistry();
         ShellTest::SetUp();
         startGame();
+        PopupContainer::clearRegistry();
     }
     void TearDown() override {
         PopupContainer::clearRegistry();

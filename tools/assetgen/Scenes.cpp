@@ -362,9 +362,54 @@ Scene storyScene(int i) {
     return s;
 }
 
+// A village of a few houses at the foot of the hills: tiled roofs with
+// upturned eaves, and the warm light of windows at dusk.
+void village(Image& img, float baseY, Color ink) {
+    Pen pen{img};
+    const struct {
+        float x, w, h;
+    } houses[] = {{300, 96, 58}, {392, 124, 70}, {520, 88, 52}, {610, 132, 76}, {740, 100, 60}, {842, 84, 50}};
+    Rng rng(12);
+    for (const auto& h : houses) {
+        const float y = baseY + rng.range(-10, 14);
+        const float left = h.x - h.w / 2, top = y - h.h;
+        pen.fill(roundRect(left, top, h.w, h.h, 2), ink);
+        const float eave = h.w * 0.22f, peak = h.h * 0.62f;
+        pen.fill(polygon({{left - eave, top + 4}, {left - eave * 0.55f, top - 6}, {left + h.w * 0.18f, top - peak},
+                          {left + h.w * 0.82f, top - peak}, {left + h.w + eave * 0.55f, top - 6}, {left + h.w + eave, top + 4},
+                          {left + h.w, top - 2}, {left, top - 2}}),
+                 darken(ink, 0.15f));
+        const Shape window = roundRect(h.x - h.w * 0.18f, top + h.h * 0.28f, h.w * 0.22f, h.h * 0.32f, 2);
+        pen.glow(window, hex(0xF6B25A), 16, 0.55f);
+        pen.fill(window, hex(0xF8CF84));
+    }
+    // A thread of smoke from one chimney, bent by the evening wind.
+    pen.stroke(polyline(cubic({630, baseY - 150}, {610, baseY - 230}, {680, baseY - 270}, {650, baseY - 360}, 16), 5), 5,
+               hex(0xE8D8C8), 0.35f);
+}
+
+// The immortal's sword light falling from the peaks towards the village: a
+// streak that thickens and brightens as it comes down, and the flash where it lands.
+void swordLight(Image& img) {
+    Pen pen{img};
+    const V2 from{900, 180}, to{360, 1290};
+    constexpr int kPieces = 28;
+    for (int k = 0; k < kPieces; ++k) {
+        const float t0 = k / float(kPieces), t1 = (k + 1) / float(kPieces);
+        const V2 a{lerp(from.x, to.x, t0), lerp(from.y, to.y, t0)}, b{lerp(from.x, to.x, t1), lerp(from.y, to.y, t1)};
+        const float t = std::sqrt(t1);
+        if (k % 2 == 0) pen.glow(segment(a, b, 3 + 8 * t), hex(0x9AF2D8), 14 + 40 * t, 0.12f + 0.4f * t);
+        pen.fill(segment(a, b, 1.5f + 7 * t), hex(0xE4FFF6), 0.3f + 0.7f * t);
+    }
+    pen.glow(circle(to.x, to.y, 16), hex(0xC8FFF0), 90, 0.7f);
+    pen.fill(circle(to.x, to.y, 9), hex(0xF4FFFA));
+}
+
 Image story(int i) {
     Image img = landscape(storyScene(i));
     Pen pen{img};
+    if (i == 0) village(img, 1400, hex(0x2A2020, 0.92f));
+    if (i == 1) swordLight(img);
     if (i == 2) {
         // Cave mouth: dark rock arch framing the light; a pill of light floating.
         pen.fill(subtract(roundRect(-50, -50, kW + 100, kH + 100, 0), ellipse(540, 1050, 420, 700)), hex(0x06080C), 0.92f);
@@ -432,8 +477,8 @@ void addSceneJobs(Jobs& jobs, Output& out) {
     });
     for (int i = 0; i < 5; ++i)
         jobs.push_back([&out, i] {
-            const char* what[] = {"village at dusk", "sect gate among peaks", "cave of spirit light",
-                                  "above the clouds at night", "naming backdrop"};
+            const char* what[] = {"village with lit windows at dusk", "sect gate among peaks, a sword light falling",
+                                  "cave of spirit light", "above the clouds at night", "naming backdrop"};
             out.png("Textures/Story/story_" + std::to_string(i) + ".png", story(i), "story",
                     std::string("intro story background ") + std::to_string(i) + ": " + what[i]);
         });

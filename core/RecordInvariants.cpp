@@ -1,0 +1,186 @@
+#include "core/RecordInvariants.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "core/CardEntry.h"
+#include "core/RunData.h"
+
+namespace lingka {
+
+namespace {
+
+using Breaks = std::vector<std::string>;
+
+void nonNegative(Breaks& out, std::string_view what, double value) {
+    if (value < 0) out.push_back(std::string(what) + " 为负: " + std::to_string(value));
+}
+
+// The ids of one instance pool: unique, not released, below the next fresh one.
+void uniquePool(Breaks& out, std::string_view pool, const std::vector<int>& ids, const std::vector<int>& released,
+                int nextFresh) {
+    std::set<int> seen;
+    for (int id : ids) {
+        if (!seen.insert(id).second) out.push_back(std::string(pool) + " 唯一编号重复: " + std::to_string(id));
+        if (id >= nextFresh) out.push_back(std::string(pool) + " 编号 " + std::to_string(id) + " 不小于下一个新编号");
+    }
+    for (int id : released)
+        if (seen.count(id)) out.push_back(std::string(pool) + " 编号 " + std::to_string(id) + " 仍在使用却已释放");
+}
+
+void withinLimit(Breaks& out, std::string_view counter, int value, int limit) {
+    if (value < 0 || value > limit)
+        out.push_back(std::string(counter) + " 超出每日上限: " + std::to_string(value) + "/" + std::to_string(limit));
+}
+
+// How many slots hold exactly this entry.
+int countEntry(const std::map<std::string, int>& entries, const std::string& entry) {
+    const auto it = entries.find(entry);
+    return it == entries.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+std::vector<std::string> checkRecordInvariants(const PlayerGameData& r) {
+    Breaks out;
+
+    nonNegative(out, "灵石", r.mainCurrency);
+    nonNegative(out, "灵力", r.cntEnergy);
+    nonNegative(out, "修为", r.cntExp);
+    nonNegative(out, "储物戒指计数", r.cntBPCapacity);
+    for (const auto& m : r.strgMaterialList) nonNegative(out, "材料 " + std::to_string(m.ccId) + " 数量", m.cpQuantity);
+    for (const auto& m : r.strgMedicineList) {
+        nonNegative(out, "丹药 " + std::to_string(m.ccId) + " 数量", m.quantity);
+        nonNegative(out, "丹药 " + std::to_string(m.ccId) + " 已服用", m.usedNum);
+    }
+
+    auto idsOf = [](const auto& list) {
+        std::vector<int> ids;
+        for (const auto& s : list) ids.push_back(s.uniqueId);
+        return ids;
+    };
+    uniquePool(out, "图纸", idsOf(r.strgBlueprintList), r.blueprintRIds, r.uBPId);
+    uniquePool(out, "装备", idsOf(r.strgEqpmtList), r.eqpmtRIds, r.uEId);
+    uniquePool(out, "丹炉", idsOf(r.strgMFurnaceList), r.medicineFurnaceRIds, r.uMFId);
+    uniquePool(out, "器炉", idsOf(r.strgEFurnaceList), r.eqpmtFurnaceRIds, r.uEFId);
+
+    const int slots = static_cast<int>(r.cardPoolList.size());
+    if (slots != r.cardPoolTotalNum)
+        out.push_back("卡池长度 " + std::to_string(slots) + " 不等于 cardPoolTotalNum " + std::to_string(r.cardPoolTotalNum));
+    if (static_cast<long long>(r.cardPoolTotalNum) != 6LL * r.cardPoolColumns)
+        out.push_back("cardPoolTotalNum " + std::to_string(r.cardPoolTotalNum) + " 不等于 6 × " +
+                      std::to_string(r.cardPoolColumns));
+
+    std::map<std::string, int> entries;
+    bool boardFull = true;
+    for (const auto& text : r.cardPoolList) {
+        ++entries[text];
+        if (text == RunData::emptyCardEntry) boardFull = false;
+    }
+
+    // A record on the board with something in it has exactly one card; none
+    // only while the board is full. An empty stack or a pill kept only for its
+    // use limit has at most one.
+    auto shownOnce = [&](std::string_view what, int ccId, bool hasContent, const std::string& entry) {
+        const int n = countEntry(entries, entry);
+        if (n > 1) out.push_back(std::string(what) + " " + std::to_string(ccId) + " 在卡池上有 " + std::to_string(n) + " 张");
+        if (n == 0 && hasContent && !boardFull)
+            out.push_back(std::string(what) + " " + std::to_string(ccId) + " 在卡池上却没有卡牌");
+    };
+    auto typeValueOf = [](int cardType) { return 50000 + cardType - 1; };
+    auto entryOf = [&](int cardType, int ccId, int last) {
+        return "c-" + std::to_string(typeValueOf(cardType)) + "-" + std::to_string(ccId) + "-" + std::to_string(last);
+    };
+
+    int inRing = 0;
+    for (const auto& m : r.strgMaterialList) {
+        if (m.bpId == 1) ++inRing;
+        if (m.bpId == RunData::inCardPoolFlag)
+            shownOnce("材料", m.ccId, m.cpQuantity > 0,
+                      "c-" + std::to_string(m.ccTypeId) + "-" + std::to_string(m.ccId) + "-" + std::to_string(m.ccId));
+    }
+    if (inRing != r.cntBPCapacity)
+        out.push_back("储物戒指计数 " + std::to_string(r.cntBPCapacity) + " 不等于戒指中的材料 " + std::to_string(inRing));
+    if (inRing > RunData::bpMaxCapacity) out.push_back("储物戒指超过 24 种: " + std::to_string(inRing));
+
+    for (const auto& m : r.strgMedicineList)
+        if (m.bpId == RunData::inCardPoolFlag) shownOnce("丹药", m.ccId, m.quantity > 0, entryOf(10, m.ccId, m.ccId));
+    // A map's entry is known by its map id (the last field); older records lack the catalogue id.
+    std::map<int, int> mapCards;
+    for (const auto& [text, n] : entries) {
+        const CardEntry entry = CardEntry::parse(text);
+        if (entry.isCard() && entry.cardType() == 1) mapCards[entry.lastField] += n;
+    }
+    for (const auto& e : r.strgExploreCardList) {
+        if (e.bpId != RunData::inCardPoolFlag) continue;
+        const int n = mapCards.count(e.ecId) ? mapCards[e.ecId] : 0;
+        if (n > 1) out.push_back("地图 " + std::to_string(e.ecId) + " 在卡池上有 " + std::to_string(n) + " 张");
+        if (n == 0 && !boardFull) out.push_back("地图 " + std::to_string(e.ecId) + " 在卡池上却没有卡牌");
+    }
+    for (const auto& b : r.strgBlueprintList)
+        if (b.bpId == RunData::inCardPoolFlag) shownOnce("图纸", b.uniqueId, true, entryOf(5, b.ccId, b.uniqueId));
+    for (const auto& f : r.strgMFurnaceList)
+        if (f.bpId == RunData::inCardPoolFlag) shownOnce("丹炉", f.uniqueId, true, entryOf(8, f.ccId, f.uniqueId));
+    for (const auto& f : r.strgEFurnaceList)
+        if (f.bpId == RunData::inCardPoolFlag) shownOnce("器炉", f.uniqueId, true, entryOf(9, f.ccId, f.uniqueId));
+
+    std::set<int> wornSlots;
+    for (const auto& e : r.strgEqpmtList) {
+        const std::string entry = entryOf(11, e.ccId, e.uniqueId);
+        if (e.isWearing == 1) {
+            if (!wornSlots.insert(e.type).second) out.push_back("装备部位 " + std::to_string(e.type) + " 穿戴了不止一件");
+            if (countEntry(entries, entry) > 0) out.push_back("穿戴中的装备 " + std::to_string(e.uniqueId) + " 仍在卡池上");
+        } else if (e.bpId == RunData::inCardPoolFlag) {
+            shownOnce("装备", e.uniqueId, true, entry);
+        }
+    }
+
+    // Every stored card on the board is backed by its record.
+    for (const auto& [text, n] : entries) {
+        const CardEntry entry = CardEntry::parse(text);
+        if (!entry.isCard()) continue;
+        const int type = entry.cardType();
+        const int id = entry.lastField;
+        auto has = [&](const auto& list, auto match) { return std::any_of(list.begin(), list.end(), match); };
+        bool backed = true;
+        switch (type) {
+            case 1: backed = has(r.strgExploreCardList, [&](const auto& s) { return s.ecId == id; }); break;
+            case 2: case 3: case 6: case 7: case 14:
+                backed = has(r.strgMaterialList, [&](const auto& s) { return s.ccId == entry.ccId; });
+                break;
+            case 5: backed = has(r.strgBlueprintList, [&](const auto& s) { return s.uniqueId == id; }); break;
+            case 8: backed = has(r.strgMFurnaceList, [&](const auto& s) { return s.uniqueId == id; }); break;
+            case 9: backed = has(r.strgEFurnaceList, [&](const auto& s) { return s.uniqueId == id; }); break;
+            case 10: backed = has(r.strgMedicineList, [&](const auto& s) { return s.ccId == entry.ccId; }); break;
+            case 11: backed = has(r.strgEqpmtList, [&](const auto& s) { return s.uniqueId == id; }); break;
+            default: break;  // books, workshops, realm and gift cards carry what they need in the entry
+        }
+        if (!backed) out.push_back("卡牌 " + text + " 没有对应的记录");
+    }
+
+    withinLimit(out, "采气", r.lianqiData.normalRecord, RunData::lqNormalDailyTimes);
+    withinLimit(out, "采气(广告)", r.lianqiData.ADRecord, RunData::lqADDailyTimes);
+    withinLimit(out, "道基(广告)", r.daojiData.ADRecord, RunData::djADDailyTimes);
+    withinLimit(out, "金丹(广告)", r.jindanData.ADRecord, RunData::jdADDailyTimes);
+    withinLimit(out, "元婴", r.yuanyinData.normalRecord, RunData::yyNormalDailyTimes);
+    withinLimit(out, "元婴(广告)", r.yuanyinData.ADRecord, RunData::yyADDailyTimes);
+    withinLimit(out, "化神", r.huashenData.normalRecord, RunData::hsNormalDailyTimes);
+    withinLimit(out, "化神(广告)", r.huashenData.ADRecord, RunData::hsADDailyTimes);
+    withinLimit(out, "练虚(广告)", r.lianxuData.ADRecord, RunData::lxADDailyTimes);
+    withinLimit(out, "合体(广告)", r.hetiData.ADRecord, RunData::htADDailyTimes);
+    for (std::size_t i = 0; i < r.adRecords.size(); ++i) {
+        const int limit = i == 0 ? RunData::adExpDailyTimes : i == 1 ? RunData::adEnergyDailyTimes : RunData::adOtherDailyTimes;
+        withinLimit(out, "广告次数 " + std::to_string(i), r.adRecords[i], limit);
+    }
+
+    try {
+        if (!(fromJsonText(toJsonText(r)) == r)) out.push_back("存档再读回后记录改变");
+    } catch (const std::exception& e) {
+        out.push_back(std::string("存档无法读回: ") + e.what());
+    }
+    return out;
+}
+
+}  // namespace lingka

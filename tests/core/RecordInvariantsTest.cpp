@@ -1,0 +1,84 @@
+// The record's invariants: a sound board passes, and each kind of break is
+// named (a table of planted faults on the same rich board).
+#include <functional>
+
+#include "BoardFixture.h"
+#include "core/RecordInvariants.h"
+
+namespace lingka::test {
+namespace {
+
+class RecordInvariantsTest : public BoardTest {
+protected:
+    // A board with a stack, a pill, a blueprint, a furnace, worn and loose equipment and a map.
+    void SetUp() override {
+        BoardTest::SetUp();
+        auto& rd = run();
+        rd.cpShopCardDropItem(4, 7);
+        rd.cpShopCardDropItem(11, 2);
+        rd.cpShopCardDropItem(6, 1);
+        rd.cpShopCardDropItem(9, 1);
+        rd.cpShopCardDropItem(12, 1);
+        rd.cpShopCardDropItem(12, 1);
+        auto& worn = rd.sEqpmtList().front();
+        worn.isWearing = 1;  // marked first, as wearing does, so the board does not hand it back
+        rd.cpRemoveCard(rd.getCommonCardCPIdx(12, false, worn.uniqueId));
+        ASSERT_EQ(allBreaks(), "");
+    }
+    std::string allBreaks() {
+        std::string text;
+        for (const auto& b : checkRecordInvariants(player())) text += b + "\n";
+        return text;
+    }
+};
+
+TEST_F(RecordInvariantsTest, ANewPlayerAndARichBoardAreSound) {
+    EXPECT_EQ(allBreaks(), "");
+    player().strgMaterialList.front().bpId = 1;  // into the ring, the way the rule does it
+    run().cpRemoveCard(run().getCommonCardCPIdx(4, true, 4));
+    player().cntBPCapacity = 1;
+    EXPECT_EQ(allBreaks(), "");
+}
+
+TEST_F(RecordInvariantsTest, EachPlantedBreakIsNamed) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayerGameData&)> plant;
+        const char* named;
+    };
+    const std::vector<Case> cases{
+        {"negative stones", [](PlayerGameData& p) { p.mainCurrency = -1; }, "灵石 为负"},
+        {"negative energy", [](PlayerGameData& p) { p.cntEnergy = -5; }, "灵力 为负"},
+        {"negative stack", [](PlayerGameData& p) { p.strgMaterialList.front().cpQuantity = -2; }, "数量 为负"},
+        {"shared unique id", [](PlayerGameData& p) { p.strgEqpmtList.push_back(p.strgEqpmtList.front()); },
+         "唯一编号重复"},
+        {"id released while used", [](PlayerGameData& p) { p.eqpmtRIds.push_back(p.strgEqpmtList.back().uniqueId); },
+         "已释放"},
+        {"short board", [](PlayerGameData& p) { p.cardPoolList.pop_back(); }, "卡池长度"},
+        {"size not six rows", [](PlayerGameData& p) { p.cardPoolTotalNum = 25; }, "不等于 6 ×"},
+        {"entry without record", [](PlayerGameData& p) { p.strgBlueprintList.clear(); }, "没有对应的记录"},
+        {"record without card", [](PlayerGameData& p) {
+             for (auto& e : p.cardPoolList)
+                 if (e.starts_with("c-50009-11-")) e = "n";
+         }, "在卡池上却没有卡牌"},
+        {"card twice", [](PlayerGameData& p) {
+             for (auto& e : p.cardPoolList)
+                 if (e == "n") { e = "c-50002-4-4"; break; }
+         }, "在卡池上有 2 张"},
+        {"ring count off", [](PlayerGameData& p) { p.cntBPCapacity = 3; }, "储物戒指计数"},
+        {"two weapons worn", [](PlayerGameData& p) {
+             p.strgEqpmtList.back().isWearing = 1;
+         }, "穿戴了不止一件"},
+        {"daily counter over", [](PlayerGameData& p) { p.lianqiData.normalRecord = 9; }, "采气 超出每日上限"},
+        {"video counter over", [](PlayerGameData& p) { p.adRecords.at(2) = 4; }, "广告次数 2"},
+    };
+    const PlayerGameData sound = player();
+    for (const auto& c : cases) {
+        player() = sound;
+        c.plant(player());
+        EXPECT_NE(allBreaks().find(c.named), std::string::npos) << c.name << ":\n" << allBreaks();
+    }
+}
+
+}  // namespace
+}  // namespace lingka::test
