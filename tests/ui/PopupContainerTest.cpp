@@ -38,14 +38,12 @@ TEST_F(PopupContainerTest, MenuValuesOpenTheirPopups) {
         EventManager::instance().callPressedMenu(c.menuValue);
         EXPECT_TRUE(host().showing()) << c.menuValue;
         EXPECT_EQ(host().cntMenuId, c.index) << c.menuValue;
-        // A registered popup may add to the title (the map collection its count).
-        EXPECT_EQ(shownTitle().rfind(c.title, 0), 0u) << c.menuValue << ": " << shownTitle();
+        EXPECT_EQ(shownTitle(), c.title) << c.menuValue;
         host().zCloseBtn();
         app->step();
         EXPECT_FALSE(host().showing());
     }
-    // The map collection (index 0) is built; the others still show their templates.
-    EXPECT_EQ(logCount("菜单弹窗尚未接入"), 3);
+    EXPECT_EQ(logCount("菜单弹窗尚未接入"), 6);
 }
 
 TEST_F(PopupContainerTest, ARegisteredPopupIsMadeFreshAtEveryOpening) {
