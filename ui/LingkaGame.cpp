@@ -24,6 +24,7 @@
 #include "ui/battle/BattleField.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
+#include "ui/realms/RealmPopups.h"
 
 namespace lingka::ui {
 
@@ -170,6 +171,7 @@ private:
     }
 
     void enterMainGame(engine::App& app) {
+        registerRealmPopups();
         app.ui().push<MainCanvas>(app);
         inGame_ = true;
         EventManager::instance().callStartMainGame();
