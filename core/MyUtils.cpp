@@ -108,6 +108,13 @@ std::string MyUtils::formatTimestampToDateTime(std::int64_t unixSeconds) {
                   static_cast<int>(secondsOfDay % 60));
 }
 
+std::string MyUtils::upperAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
 std::string MyUtils::FormatExperience(double x) {
     if (x < 10000) return format("%.15g", x);
     if (x < 100000000) return format("%.2f", x / 10000) + "万";

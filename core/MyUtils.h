@@ -76,6 +76,9 @@ public:
     // "1001;1002;" gives 1001 and 1002, "a;b" only a, and "" nothing.
     static std::vector<std::string> formatStrToArr(std::string_view text);
 
+    // Upper-cases the ASCII letters only; every other byte stays as typed.
+    static std::string upperAscii(std::string_view text);
+
     // Unix seconds from services().clock.
     static std::int64_t getNowTimestamp();
     // "yyyy-MM-dd HH:mm:ss" at the fixed offset UTC+8, whatever the device's zone.

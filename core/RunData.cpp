@@ -155,6 +155,7 @@ void RunData::initCardPool() {
             cards.emplace_back(emptyCardEntry);
     }
     initGiftCodeRewards();
+    initSignRecords();
 }
 
 void RunData::loadPlayerGameData() {

@@ -13,6 +13,7 @@
 // through the event hub; these rules only test and change the record.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -351,23 +352,102 @@ public:
     void initHeTiData();
 
     // ---- Rewarded-video counters and bonus (RunDataAD.cpp) ----
+    //
+    // The five offers of the video shop, by their index in adRecords. What a
+    // video pays for is checked before the video is shown (limit, a board
+    // slot, a table row) and granted in one step once it paid: the popup
+    // that asked may be closed by then.
 
-    // On: 2x cultivation for adEffectTime more; off: back to 1x, times cleared.
+    enum class ADOffer : int { exp = 0, energy, currency, mMaterial, eMaterial };
+    static constexpr int adOfferCount = 5;
+    static constexpr int adShopMaxStage = 8;  // the highest stage with its own materials
+    // Daily videos of offer idx (0 to 4); 0 for any other index.
+    static int getADOfferLimit(int idx);
+    bool checkADExpTimes() const { return checkADOthersTimes(0); }
+    bool checkADEnergyTimes() const { return checkADOthersTimes(1); }
+    // Offer idx reached its daily limit (an index outside 0 to 4 always has).
+    bool checkADOthersTimes(int idx) const;
+    void updateADRecord(int idx);
+    // Every rewarded video that paid, realms included, counts once.
+    void updateADCountTimes();
+    // On: 2x cultivation for adEffectTime more, from now or from the running
+    // bonus's end, whichever is later; off: back to 1x, times cleared.
     void toggleADStat(bool isOn);
+    void toggleADBonus() { adExpBonus = playerData.adStat == 1 ? 2 : 1; }
     std::int64_t getADExpRemainingTime() const;  // seconds
     bool checkADExpIsExpired() const { return getADExpRemainingTime() <= 0; }
+    // The row of material type mType (6 alchemy, 7 forging) for the stage
+    // (above 8 counts as 8); null when the table has none.
+    static const ADShopItem* getADShopItemByType(int mType, int stage);
+    static int getADEnergyGain(int stage) { return adBaseEnergy + 2 * std::max(stage, 0); }
+    static int getADCurrencyGain(int stage) { return adBaseCurrency + 2000 * std::max(stage, 0); }
+    // Whether offer idx can be watched for now: "今日已看满", "卡池已满", or
+    // "暂无奖励" for a material the table lacks. The cooldown and the video's
+    // readiness are the caller's.
+    Refusal checkADOffer(int idx, int stage) const;
+    // A paid shop video: counted, granted, and the lifetime total raised.
+    // False (nothing changed) for an index outside 0 to 4 or a missing row.
+    bool adShopReward(int idx, int stage);
+
     // Pads adCountRecords with 0s to the number of count-reward rows.
     void initADCountRewards();
+    static const std::vector<ADCountReward>& getADCountReward();
+    void changeADCountStat(int adcId);
+    // The count reward at position idx: "已领取", "未到达该次数", "卡池已满",
+    // or granted and marked.
+    Refusal claimADCountReward(int idx);
+
+    // A reward row's goods reach the board by their card type: a stacking
+    // material as a find (no flight), anything else as a purchase.
+    void grantRewardGoods(int ccId, int num);
 
     // ---- Sign-in calendar (RunDataSign.cpp) ----
+    //
+    // Days count in China time (UTC+8) whatever the device's zone: day d
+    // opens at 08:00 China time, d - 1 days after the registration date.
 
-    // One 0 per day row, when the list is still empty.
+    static constexpr std::int64_t signZoneOffset = 8 * 3600;
+    static constexpr std::int64_t signOpenHour = 8;
+    // Pads signRecords with 0s to the number of day rows (a new game and every load).
     void initSignRecords();
+    static const std::vector<SignReward>& getSignRewards();
+    // Day d's opening moment has come.
+    bool checkSignByDay(int cntDay) const;
+    // It is 08:00 China time or later (d is not used).
+    bool checkSignByTime(int cntDay) const;
+    void changeSignStat(int cntDay);
+    // Day d: "已领取", "没到时间", "没到刷新时间", "卡池已满", or granted and marked.
+    Refusal processSignReward(int cntDay);
 
-    // ---- Gift codes (RunDataGiftCode.cpp) ----
+    // ---- Gift codes and the gift card (RunDataGiftCode.cpp) ----
+
+    // What the gift card gives, once per player.
+    static constexpr std::array<Goods, 3> giftCardRewards{Goods{3, 10000}, Goods{119, 30}, Goods{128, 30}};
 
     // Pads giftCodeRewards with 0s to the number of gift-code rows.
     void initGiftCodeRewards();
+    // The id of the first row whose code is exactly gcStr; -1 when none.
+    static int checkGiftCode(std::string_view gcStr);
+    // The row of gcId unless it was redeemed (or gcId is no row's); null then.
+    const GiftCodeReward* checkGiftCodeRecordById(int gcId) const;
+    // Past its date in the device's local calendar; a date that does not
+    // read as YYYY-MM-DD counts as expired. "always" is the caller's.
+    static bool checkGiftCodeExpired(const GiftCodeReward& row);
+    void updateGiftCodeRecords(int gcId);
+    // A row's one to three rewards.
+    static std::vector<Goods> getGiftCodeGoods(const GiftCodeReward& row);
+    // What the settings popup's button does with the typed text, in order:
+    // "请输入兑换码", "无效兑换码", "已领取", "兑换已失效", "卡池已满"; or
+    // the row, marked and granted.
+    struct GiftCodeResult {
+        Refusal refusal;
+        std::vector<Goods> goods;  // granted
+    };
+    GiftCodeResult redeemGiftCode(std::string_view input);
+    bool checkGiftRecord() const { return playerData.giftRecord == 0; }
+    void changeGiftRecord() { playerData.giftRecord = 1; }
+    // The gift card's reward: "已领取", "卡池已满", or granted and marked.
+    Refusal claimGiftCard();
 
     // ---- Card catalogue and card entries (RunDataCards.cpp) ----
 

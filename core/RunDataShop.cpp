@@ -149,6 +149,8 @@ ShopPurchase RunData::getShopPurchase(int sId, int ccId, bool bulk) {
 }
 
 Refusal RunData::buyShopItem(int sId, int ccId, bool bulk) {
+    // A floor not yet open has no record to keep its once-only purchases in.
+    if (!getSShopById(sId)) return std::string("坊市尚未开放");
     const ShopPurchase purchase = getShopPurchase(sId, ccId, bulk);
     if (!purchase.valid) {
         logError("坊市第" + std::to_string(sId) + "层没有可买的货物: " + std::to_string(ccId));

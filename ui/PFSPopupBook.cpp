@@ -55,7 +55,8 @@ PFSPopupBook::PFSPopupBook(App& app, int ccId, int cpIdx)
     addLabel(b, card ? card->desc : "", {20, 316, 708, 230}, theme::fontBody, theme::textBody, HAlign::Left, VAlign::Top,
              "desc");
 
-    slots_ = &addLabel(b, slotText(), {20, 560, 708, 56}, theme::fontSmall, theme::inkSoft, HAlign::Center);
+    slots_ = &addLabel(b, "", {20, 560, 708, 56}, theme::fontSmall, theme::inkSoft, HAlign::Center);
+    showSlots();
     auto& learn = b.add<Button>("学习", theme::fontButton, "zLearnBook");
     theme::stylePrimary(learn);
     learn.setRect({214, 630, 320, 116});
@@ -75,13 +76,20 @@ std::string PFSPopupBook::slotText() const {
     return "空闲功法槽位 " + std::to_string(free) + "/" + std::to_string(open);
 }
 
+void PFSPopupBook::showSlots() {
+    // Red while the learn button can only be refused.
+    const RunData& run = RunData::instance();
+    slots_->setText(slotText());
+    slots_->setColor(run.checkBookLearning(ccId_) || run.checkBookPlaces() < 0 ? theme::cinnabar : theme::inkSoft);
+}
+
 void PFSPopupBook::zLearnBook() {
     auto& events = EventManager::instance();
     const std::string name = MainCanvas::bookTitle(RunData::getCommonCardNameById(ccId_));
     if (const Refusal refused = RunData::instance().learnBookFromCard(ccId_, cpIdx_)) {
         AudioManager::Ins().PlayBtnPressSound();
         events.callShowWarningPopup(*refused, true);
-        slots_->setText(slotText());
+        showSlots();
         return;
     }
     AudioManager::Ins().PlayLearnBookSound();

@@ -26,6 +26,8 @@ public:
     void zLearnBook();
 
 private:
+    void showSlots();
+
     int ccId_;
     int cpIdx_;
     engine::Text* slots_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/EventManager.h"
+#include "core/MyUtils.h"
 #include "core/RunData.h"
 #include "core/Services.h"
 #include "engine/App.h"
@@ -13,6 +14,7 @@
 #include "engine/TextInput.h"
 #include "ui/AudioManager.h"
 #include "ui/KitSlider.h"
+#include "ui/PFSGiftItem.h"
 #include "ui/PopupFrame.h"
 #include "ui/Theme.h"
 
@@ -29,13 +31,6 @@ Text& label(Node& parent, const std::string& text, const Rect& r, HAlign h = HAl
     return t;
 }
 }  // namespace
-
-std::string PFSSettingsPopup::upperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 PFSSettingsPopup::PFSSettingsPopup(App& app) : Screen("PFSSettingsPopup"), app_(app) {
     setLayer(theme::layerPopup);
@@ -71,8 +66,8 @@ PFSSettingsPopup::PFSSettingsPopup(App& app) : Screen("PFSSettingsPopup"), app_(
     box.setSlices(theme::inputSlices);
     giftCodeInput_ = &body.add<TextInput>("请输入兑换码", theme::fontBody, "giftCodeInput");
     giftCodeInput_->setRect({20, 380, 520, 96});
-    giftCodeInput_->boxColor = Color{0, 0, 0, 0};
-    giftCodeInput_->borderColor = Color{0, 0, 0, 0};
+    giftCodeInput_->boxColor = engine::Color{0, 0, 0, 0};
+    giftCodeInput_->borderColor = engine::Color{0, 0, 0, 0};
     giftCodeInput_->maxLength = 20;
     giftCodeInput_->onSubmit = [this](const std::string&) { zGiftCodeRewardBtn(); };
     auto& redeem = body.add<Button>("兑换", theme::fontButton, "zGiftCodeRewardBtn");
@@ -100,6 +95,14 @@ PFSSettingsPopup::PFSSettingsPopup(App& app) : Screen("PFSSettingsPopup"), app_(
     const Rect r = frame.restingRect();
     close.setRect({r.right() - 78, r.y - 30, 96, 96});
     onClickWithSound(close, [this] { togglePopup(false); });
+
+    // The rewards of a redeemed code, over the settings.
+    gcRewardsPopup_ = &add<Node>("gcRewardsPopup");
+    gcRewardsPopup_->fillParent();
+    auto& dim2 = gcRewardsPopup_->add<Panel>(engine::Color{0, 0, 0, 110}, "gcDim");
+    dim2.fillParent();
+    dim2.setSwallowsPointer(true);
+    gcRewardsPopup_->setVisible(false);
 
     setVisible(false);
 }
@@ -139,18 +142,52 @@ void PFSSettingsPopup::OnSoundsSliderReleased(float value) {
 
 void PFSSettingsPopup::zGiftCodeRewardBtn() {
     auto& events = EventManager::instance();
-    if (giftCodeInput_->value().empty()) {
-        events.callShowWarningPopup("请输入兑换码", true);
+    const std::string typed = giftCodeInput_->value();
+    if (!typed.empty()) logInfo("兑换码: " + MyUtils::upperAscii(typed));
+    // The rule checks, marks and grants in one step; the panel only shows it.
+    const RunData::GiftCodeResult result = RunData::instance().redeemGiftCode(typed);
+    if (result.refusal) {
+        events.callShowWarningPopup(*result.refusal, true);
         return;
     }
-    const std::string code = upperAscii(giftCodeInput_->value());
-    // The codes of the gift-code table are redeemed once their rules are in.
-    logInfo("兑换码: " + code);
-    events.callShowWarningPopup("兑换码「" + code + "」暂未开放", true);
+    // The panel is made for its rows: one to three.
+    if (Node* old = gcRewardsPopup_->find("gcFrame")) old->destroyLater();
+    const float rowsHeight = PFSGiftItem::size.y * static_cast<float>(result.goods.size());
+    auto& gcFrame = gcRewardsPopup_->add<PopupFrame>("兑换成功", Vec2{800, 330 + rowsHeight}, -330, "gcFrame");
+    gcRewardsContainer_ = &gcFrame.body().add<Node>("gcRewardsContainer");
+    gcRewardsContainer_->setRect({34, 30, PFSGiftItem::size.x, rowsHeight});
+    float y = 0;
+    for (const Goods& g : result.goods) {
+        auto& row = gcRewardsContainer_->add<PFSGiftItem>();
+        row.setPos({0, y});
+        row.setItemData(app_.assets(), g.ccId, g.num);
+        y += PFSGiftItem::size.y;
+    }
+    auto& ok = gcFrame.body().add<Button>("确定", theme::fontButton, "zCloseRewardsContainer");
+    theme::stylePrimary(ok);
+    ok.setRect({214, rowsHeight + 50, 280, 112});
+    onClickWithSound(ok, [this] { zCloseRewardsContainer(); });
+    giftCodeInput_->setValue("");
+    uiRoot().setFocus(nullptr);
+    gcRewardsPopup_->setVisible(true);
+    AudioManager::Ins().PlayExploreRewardSound();
+    events.callShowWarningPopup("兑换成功", false);
 }
+
+void PFSSettingsPopup::zCloseRewardsContainer() {
+    if (Node* frame = gcRewardsPopup_->find("gcFrame")) frame->destroyLater();
+    gcRewardsContainer_ = nullptr;
+    gcRewardsPopup_->setVisible(false);
+}
+
+bool PFSSettingsPopup::rewardsShown() const { return gcRewardsPopup_->visible(); }
 
 bool PFSSettingsPopup::onBack() {
     if (!visible()) return false;
+    if (rewardsShown()) {
+        zCloseRewardsContainer();
+        return true;
+    }
     togglePopup(false);
     return true;
 }

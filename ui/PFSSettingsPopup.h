@@ -30,14 +30,15 @@ public:
     // The end of a drag on either slider.
     void OnBGMSliderReleased(float value);
     void OnSoundsSliderReleased(float value);
-    // The redeem button.
+    // The redeem button: a refusal is warned; a code redeemed shows its
+    // rewards (granted by the rule) in the reward panel.
     void zGiftCodeRewardBtn();
+    // The reward panel's button: the rows go, the panel hides.
+    void zCloseRewardsContainer();
+    bool rewardsShown() const;
 
     // What the exit button does (the main screen's exit question).
     std::function<void()> onExitGame;
-
-    // Upper-cases the ASCII letters only; every other byte stays as typed.
-    static std::string upperAscii(std::string_view text);
 
     KitSlider& bgmSlider() { return *bgmSlider_; }
     KitSlider& soundsSlider() { return *soundsSlider_; }
@@ -53,6 +54,8 @@ private:
     engine::Text* bgmValue_;
     engine::Text* soundsValue_;
     engine::TextInput* giftCodeInput_;
+    engine::Node* gcRewardsPopup_;
+    engine::Node* gcRewardsContainer_ = nullptr;  // the rows, while the panel shows
 };
 
 }  // namespace lingka::ui

@@ -151,6 +151,16 @@ TEST_F(Utils, Colours) {
     for (const char* bad : {"#GG0000", "#FFF", "", "nope", "FF0000"}) EXPECT_EQ(MyUtils::getColorFromHex(bad), Color{}) << bad;
 }
 
+TEST_F(Utils, UpperCasingTouchesAsciiLettersOnly) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c : {Case{"lingka2026", "LINGKA2026"}, Case{"LingKa", "LINGKA"}, Case{"礼包a", "礼包A"},
+                          Case{"ｌｉｎｇ", "ｌｉｎｇ"}, Case{"ß-é_z", "ß-é_Z"}, Case{"", ""}})
+        EXPECT_EQ(MyUtils::upperAscii(c.in), c.out) << c.in;
+}
+
 TEST_F(Utils, OneInstanceEvenWhenFirstUsedFromTwoThreads) {
     MyUtils::resetInstance();
     MyUtils* seen[2] = {};

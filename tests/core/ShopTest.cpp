@@ -107,8 +107,9 @@ TEST_F(ShopTest, NoOpenFloorAndUnknownIdsAreHarmless) {
     EXPECT_EQ(run().getPrevShop(0).warning, "没有上一层");
     EXPECT_TRUE(run().refreshShop(99).has_value());
     EXPECT_EQ(run().buyShopItem(1, 999, false), "没有这件货物");
-    EXPECT_EQ(run().buyShopItem(99, 4, false), "没有这件货物");
+    EXPECT_EQ(run().buyShopItem(99, 4, false), "坊市尚未开放");
     EXPECT_EQ(run().buyShopItem(1, 3, true), "没有这件货物");  // no bulk purchase offered
+    EXPECT_EQ(run().buyShopItem(2, 4, false), "坊市尚未开放");  // floor 2 opens at level 3
     EXPECT_EQ(player().mainCurrency, 100000);
 }
 

@@ -102,15 +102,5 @@ TEST_F(WidgetsTest, TheHighlightRunsFourPointSixSecondsAndStopsWhenHidden) {
     EXPECT_EQ(icon.color(), engine::kWhite);
 }
 
-TEST_F(WidgetsTest, UpperCasingTouchesAsciiLettersOnly) {
-    struct Case {
-        const char* in;
-        const char* out;
-    };
-    for (const Case& c : {Case{"lingka2026", "LINGKA2026"}, Case{"LingKa", "LINGKA"}, Case{"礼包a", "礼包A"},
-                          Case{"ｌｉｎｇ", "ｌｉｎｇ"}, Case{"ß-é_z", "ß-é_Z"}, Case{"", ""}})
-        EXPECT_EQ(PFSSettingsPopup::upperAscii(c.in), c.out) << c.in;
-}
-
 }  // namespace
 }  // namespace lingka::ui::test

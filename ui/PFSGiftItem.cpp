@@ -1,0 +1,33 @@
+#include "ui/PFSGiftItem.h"
+
+#include "core/MyUtils.h"
+#include "core/RunData.h"
+#include "engine/Text.h"
+#include "ui/Theme.h"
+#include "ui/cards/CardLayout.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+PFSGiftItem::PFSGiftItem() : Node("PFSGiftItem") {
+    setSize(size);
+    icon_ = addRewardIcon(*this, {10, 10, 120, 120});
+    txtName_ = &add<Text>("", theme::fontBody, "txtName");
+    txtName_->setRect({156, 14, 470, 60});
+    txtName_->setAlign(HAlign::Left, VAlign::Middle);
+    txtName_->setColor(theme::textTitle);
+    txtNum_ = &add<Text>("", theme::fontSmall, "txtNum");
+    txtNum_->setRect({156, 78, 470, 48});
+    txtNum_->setAlign(HAlign::Left, VAlign::Middle);
+    txtNum_->setColor(theme::textBody);
+}
+
+void PFSGiftItem::setItemData(Assets& assets, int ccId, int ccNum) {
+    cntCCard = ccId;
+    icon_.show(assets, ccId);
+    cardlayout::setFittedText(*txtName_, RunData::getCommonCardNameById(ccId), theme::fontBody, 470);
+    txtNum_->setText("数量:" + MyUtils::FormatExperience(ccNum));
+}
+
+}  // namespace lingka::ui

@@ -1,0 +1,28 @@
+// One reward of a redeemed gift code: the framed icon, the card's name and
+// the count. Only shows: the rule that redeemed the code granted it.
+#pragma once
+
+#include "engine/Node.h"
+#include "ui/RewardIcon.h"
+
+namespace lingka::engine {
+class Assets;
+class Text;
+}  // namespace lingka::engine
+
+namespace lingka::ui {
+
+class PFSGiftItem final : public engine::Node {
+public:
+    static constexpr engine::Vec2 size{640, 140};
+    PFSGiftItem();
+    void setItemData(engine::Assets& assets, int ccId, int ccNum);
+    int cntCCard = 0;
+
+private:
+    RewardIcon icon_;
+    engine::Text* txtName_;
+    engine::Text* txtNum_;
+};
+
+}  // namespace lingka::ui
