@@ -420,13 +420,55 @@ public:
     std::string jindanADRefusal() const;
     RealmOutcome jindanADReward();
 
-    // ---- LianXu realm (RunDataLianXu.cpp) ----
+    // ---- HuaShen realm (RunDataHuaShen.cpp) ----
+
+    // The next insight's count: + 1, at most 300.
+    void upgradeHuaShenLevel();
+    // The row of the insight count; null when the table has none.
+    const ExtraLevelHuaShen* getHuaShenData() const;
+    // The gains of the count's row, for good.
+    void upgradeHuaShen();
+    bool checkNormalHSTimes() const { return playerData.huashenData.normalRecord >= hsNormalDailyTimes; }
+    void updateNormalHSTimes() { ++playerData.huashenData.normalRecord; }
+    bool checkADHSTimes() const { return playerData.huashenData.ADRecord >= hsADDailyTimes; }
+    void updateADHSTimes() { ++playerData.huashenData.ADRecord; }
+    // The outcome's text of a row.
+    static std::string huashenResultText(const ExtraLevelHuaShen& row);
+    // The energy insight: the day's limit, 20 energy, then the next row (refused
+    // with nothing spent when the table lacks it).
+    RealmOutcome huashenNormalInsight();
+    std::string huashenADRefusal() const;
+    RealmOutcome huashenADReward();
+
+    // ---- LianXu and HeTi, the law realms (RunDataLawRealms.cpp) ----
+    //
+    // One rule with two sets of parameters: five element laws (LianXu) or
+    // eight laws (HeTi). The ordinary draw costs price x the day's counter,
+    // read at the moment of the press.
 
     void initLianXuData();
-
-    // ---- HeTi realm (RunDataHeTi.cpp) ----
+    int getLXNormalCost() const;
+    void updateNormalLXTimes();
+    bool checkADLXTimes() const;
+    void updateADLXTimes();
+    // A random law and gain, added; {law index, the outcome's line}.
+    std::array<std::string, 2> getLXResultByType(bool isAD);
+    // Adds points to law aIdx; true when it rose a level.
+    bool updateLXAttrData(int aIdx, int aExp);
+    RealmOutcome lianxuNormalDraw();
+    std::string lianxuADRefusal() const;
+    RealmOutcome lianxuADReward();
 
     void initHeTiData();
+    int getHTNormalCost() const;
+    void updateNormalHTTimes();
+    bool checkADHTTimes() const;
+    void updateADHTTimes();
+    std::array<std::string, 2> getHTResultByType(bool isAD);
+    bool updateHTAttrData(int aIdx, int aExp);
+    RealmOutcome hetiNormalDraw();
+    std::string hetiADRefusal() const;
+    RealmOutcome hetiADReward();
 
     // ---- Rewarded-video counters and bonus (RunDataAD.cpp) ----
     //
