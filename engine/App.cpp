@@ -90,6 +90,8 @@ bool App::init(std::string& error) {
         error = std::string("no renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    retained_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_RenderSetLogicalSize(renderer_.get(), static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight));
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_StopTextInput();
@@ -181,13 +183,86 @@ void App::wakeFromAnyThread() {
     SDL_PushEvent(&e);
 }
 
+namespace {
+// The damaged areas as a few whole-pixel rectangles: overlapping ones joined,
+// many joined into their bounds, most of the screen made the whole screen.
+std::vector<Rect> regionsOf(const std::vector<Rect>& damage) {
+    const Rect screen{0, 0, kLogicalWidth, kLogicalHeight};
+    std::vector<Rect> out;
+    for (const Rect& d : damage) {
+        // A pixel of room: a copy's edge may reach the pixel beside.
+        const float l = std::max(0.0f, std::floor(d.x) - 1), t = std::max(0.0f, std::floor(d.y) - 1);
+        const float r = std::min(screen.w, std::ceil(d.right()) + 1), b = std::min(screen.h, std::ceil(d.bottom()) + 1);
+        if (r > l && b > t) out.push_back({l, t, r - l, b - t});
+    }
+    auto join = [](const Rect& a, const Rect& b) {
+        const float l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+        return Rect{l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
+    };
+    auto area = [](const Rect& r) { return r.w * r.h; };
+    if (out.size() > 48) {
+        Rect all = out.front();
+        for (const Rect& r : out) all = join(all, r);
+        out.assign(1, all);
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < out.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < out.size() && !merged; ++j) {
+                const Rect u = join(out[i], out[j]);
+                // Overlapping, or so close that one copy beats two.
+                if (out[i].intersects(out[j]) || area(u) <= (area(out[i]) + area(out[j])) * 1.3f) {
+                    out[i] = u;
+                    out.erase(out.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+    }
+    while (out.size() > 8) {
+        std::size_t bi = 0, bj = 1;
+        float best = -1;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            for (std::size_t j = i + 1; j < out.size(); ++j) {
+                const float growth = area(join(out[i], out[j])) - area(out[i]) - area(out[j]);
+                if (best < 0 || growth < best) best = growth, bi = i, bj = j;
+            }
+        out[bi] = join(out[bi], out[bj]);
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    float total = 0;
+    for (const Rect& r : out) total += area(r);
+    if (total > area(screen) * 0.7f) out.assign(1, screen);
+    return out;
+}
+}  // namespace
+
 bool App::drawIfDirty(bool force) {
     if (!force && !ui_->dirty()) return false;
-    canvas_->setDrawPixels(force || pixelsEveryFrame_);
+    const bool pixels = force || pixelsEveryFrame_;
+    // Over the last frame, when the renderer keeps it and it was drawn: the
+    // full pass only records, and the changed regions are repainted.
+    const bool over = pixels && !force && !reference_ && retained_ && pixelsValid_;
+    canvas_->setDrawPixels(pixels && !over);
     canvas_->beginFrame(clearColor);
     ui_->draw(*canvas_);
     visibleTexts_ = canvas_->visibleTexts();
-    if (force || pixelsEveryFrame_) SDL_RenderPresent(renderer_.get());
+    std::vector<Rect> damage = ui_->takeDamage();
+    bool present = pixels;
+    repainted_ = 1;
+    if (over) {
+        const std::vector<Rect> regions =
+            ui_->wholeScreenDamaged() ? std::vector<Rect>{{0, 0, kLogicalWidth, kLogicalHeight}} : regionsOf(damage);
+        repainted_ = 0;
+        for (const Rect& r : regions) {
+            canvas_->beginRegion(r, clearColor);
+            ui_->redraw(*canvas_);
+            repainted_ += static_cast<double>(r.w * r.h) / (kLogicalWidth * kLogicalHeight);
+        }
+        // Nothing changed on screen: nothing is presented.
+        present = !regions.empty();
+    }
+    if (present) SDL_RenderPresent(renderer_.get());
+    pixelsValid_ = pixels;
     return true;
 }
 
@@ -195,6 +270,7 @@ void App::drawEmptyFrame() {
     canvas_->setDrawPixels(true);
     canvas_->beginFrame(clearColor);
     SDL_RenderPresent(renderer_.get());
+    ui_->markDirty();  // the screen's drawing is gone
 }
 
 double App::realNow() const {

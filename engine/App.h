@@ -93,6 +93,9 @@ public:
     // On: everything drawn the plain way, in full every frame, as the reference
     // that the fast drawing must look like.
     void setReferenceDrawing(bool on);
+    // The share of the screen the last drawn frame repainted: 0 when it
+    // presented nothing, 1 when it drew everything.
+    double lastRepaintedShare() const { return repainted_; }
     // Pixels in every frame of a fast headless run too (tests that look at them).
     void setPixelsEveryFrame(bool on) { pixelsEveryFrame_ = on; }
     // Milliseconds the loop may sleep now, at most capMs; 0 when a frame is due at once.
@@ -135,6 +138,11 @@ private:
     // A fast headless run draws pixels only for screenshots and the bench.
     bool pixelsEveryFrame_ = true;
     bool reference_ = false;
+    // The renderer keeps the last frame (software), so a frame may repaint
+    // only what changed; and the last frame was drawn with its pixels.
+    bool retained_ = false;
+    bool pixelsValid_ = false;
+    double repainted_ = 0;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<SdlCanvas> canvas_;

@@ -46,9 +46,14 @@ int runFrameBench(App& app, GameHooks& hooks, int frames) {
     for (int i = 0; i < 10; ++i) app.frame(kFrameSeconds, kFrameSeconds, true);
     const std::string name = app.ui().top() ? app.ui().top()->name : "none";
     const FrameStats rich = frameStats(measure(frames, [&] { app.frame(kFrameSeconds, kFrameSeconds, true); }));
+    // The same screen as the game draws it: only the regions that changed.
+    app.frame(kFrameSeconds, kFrameSeconds, true);
+    const FrameStats drawn = frameStats(measure(frames, [&] { app.frame(kFrameSeconds, kFrameSeconds); }));
     const FrameStats empty = frameStats(measure(frames, [&] { app.drawEmptyFrame(); }));
     std::printf("frames: %d (CPU time of the main thread, 1080x1920 software renderer)\n", frames);
-    std::printf("screen %-12s median %.3f ms  p95 %.3f ms\n", name.c_str(), rich.medianMs, rich.p95Ms);
+    std::printf("screen %-12s median %.3f ms  p95 %.3f ms  (drawn in full)\n", name.c_str(), rich.medianMs, rich.p95Ms);
+    std::printf("as drawn            median %.3f ms  p95 %.3f ms  (the changed regions only)\n", drawn.medianMs,
+                drawn.p95Ms);
     std::printf("empty frame         median %.3f ms  p95 %.3f ms\n", empty.medianMs, empty.p95Ms);
     return 0;
 }

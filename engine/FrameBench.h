@@ -1,5 +1,6 @@
 // --bench-frames: CPU milliseconds per frame of the richest screen, drawn in
-// full every frame, beside an empty frame (clear and present only).
+// full every frame and as the game draws it (the changed regions only),
+// beside an empty frame (clear and present only).
 #pragma once
 
 #include <string>

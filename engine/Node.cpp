@@ -33,6 +33,7 @@ std::unique_ptr<Node> Node::detach() {
     Node* p = parent_;
     auto& siblings = p->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+    forgetDrawn();
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     p->markDirty();
@@ -64,6 +65,7 @@ void Node::sweepDoomed() {
     std::vector<std::unique_ptr<Node>> gone;
     for (auto it = children_.begin(); it != children_.end();) {
         if ((*it)->doomed_) {
+            (*it)->forgetDrawn();
             gone.push_back(std::move(*it));
             it = children_.erase(it);
         } else {
@@ -78,6 +80,7 @@ void Node::sweepDoomed() {
 
 void Node::removeAllChildren() {
     if (children_.empty()) return;
+    for (auto& c : children_) c->forgetDrawn();
     auto gone = std::move(children_);
     children_.clear();
     markDirty();
@@ -215,26 +218,67 @@ bool Node::containsLocal(Vec2 p) const {
 
 void Node::markDirty() { root().dirty_ = true; }
 
-bool Node::takeDirty() { return std::exchange(dirty_, false); }
-
-namespace {
-void drawIn(Node& n, Canvas& canvas, const Frame& parentFrame, Vec2 parentSize, float parentOpacity) {
-    if (!n.visible() || n.doomed()) return;
-    const float opacity = parentOpacity * n.opacity();
-    if (opacity <= 0) return;
-    const Rect r = n.anchoring().resolve(parentSize);
-    const Frame f = frameIn(parentFrame, r, n.anchoring().pivot, n.scale());
-    const Rect world = f.toWorld(Rect{0, 0, r.w, r.h});
-    const bool onScreen = world.intersects(canvas.clip()) || (r.w == 0 && r.h == 0);
-    if (n.clipsChildren() && !onScreen) return;
-    if (onScreen) n.draw(canvas, f, opacity);
-    if (n.children().empty()) return;
-    if (n.clipsChildren()) canvas.pushClip(world);
-    for (std::size_t i = 0; i < n.children().size(); ++i)
-        drawIn(*n.children()[i], canvas, f, r.size(), opacity);
-    if (n.clipsChildren()) canvas.popClip();
+void Node::forgetDrawn() {
+    std::vector<Rect>& damage = root().damage_;
+    struct Walk {
+        static void forget(Node& n, std::vector<Rect>& out) {
+            if (n.drawn_.bounds.w > 0 && n.drawn_.bounds.h > 0) out.push_back(n.drawn_.bounds);
+            n.drawn_ = {};
+            for (auto& c : n.children_) forget(*c, out);
+        }
+    };
+    Walk::forget(*this, damage);
 }
 
+bool Node::takeDirty() { return std::exchange(dirty_, false); }
+
+// Walks the tree as a frame draws it. The full pass records what each node
+// draws and, when asked, lists the areas whose drawing changed; the region
+// pass repaints the nodes whose record meets the clip.
+struct DrawPass {
+    Canvas& canvas;
+    std::vector<Rect>* damage = nullptr;
+    bool region = false;
+
+    void changed(Node& n, const DrawnRecord& now) {
+        if (n.drawn_ == now) return;
+        if (damage) {
+            if (n.drawn_.bounds.w > 0 && n.drawn_.bounds.h > 0) damage->push_back(n.drawn_.bounds);
+            if (now.bounds.w > 0 && now.bounds.h > 0) damage->push_back(now.bounds);
+        }
+        n.drawn_ = now;
+    }
+    // A subtree that is not drawn any more leaves its old areas to repaint.
+    void vanish(Node& n) {
+        if (region) return;
+        changed(n, {});
+        for (auto& c : n.children_) vanish(*c);
+    }
+
+    void draw(Node& n, const Frame& parentFrame, Vec2 parentSize, float parentOpacity) {
+        const float opacity = parentOpacity * n.opacity();
+        if (!n.visible() || n.doomed() || opacity <= 0) return vanish(n);
+        const Rect r = n.anchoring().resolve(parentSize);
+        const Frame f = frameIn(parentFrame, r, n.anchoring().pivot, n.scale());
+        const Rect world = f.toWorld(Rect{0, 0, r.w, r.h});
+        const bool onScreen = world.intersects(canvas.clip()) || (r.w == 0 && r.h == 0);
+        if (n.clipsChildren() && !onScreen) return vanish(n);
+        if (region) {
+            const Rect& b = n.drawn_.bounds;
+            if (b.w > 0 && b.h > 0 && b.intersects(canvas.clip())) n.draw(canvas, f, opacity);
+        } else {
+            canvas.beginRecord();
+            if (onScreen) n.draw(canvas, f, opacity);
+            changed(n, canvas.endRecord());
+        }
+        if (n.children().empty()) return;
+        if (n.clipsChildren()) canvas.pushClip(world);
+        for (std::size_t i = 0; i < n.children().size(); ++i) draw(*n.children()[i], f, r.size(), opacity);
+        if (n.clipsChildren()) canvas.popClip();
+    }
+};
+
+namespace {
 void hitsIn(Node& n, const Frame& parentFrame, Vec2 parentSize, Vec2 point, const Rect& clip,
             std::vector<Node*>& out) {
     if (!n.visible() || n.doomed()) return;
@@ -248,9 +292,14 @@ void hitsIn(Node& n, const Frame& parentFrame, Vec2 parentSize, Vec2 point, cons
 }
 }  // namespace
 
-void drawTree(Node& node, Canvas& canvas, const Frame& parentFrame, float parentOpacity) {
+void drawTree(Node& node, Canvas& canvas, const Frame& parentFrame, float parentOpacity, std::vector<Rect>* damage) {
     const Vec2 parentSize = node.parent() ? node.parent()->size() : Vec2{kLogicalWidth, kLogicalHeight};
-    drawIn(node, canvas, parentFrame, parentSize, parentOpacity);
+    DrawPass{canvas, damage, false}.draw(node, parentFrame, parentSize, parentOpacity);
+}
+
+void redrawTree(Node& node, Canvas& canvas, const Frame& parentFrame, float parentOpacity) {
+    const Vec2 parentSize = node.parent() ? node.parent()->size() : Vec2{kLogicalWidth, kLogicalHeight};
+    DrawPass{canvas, nullptr, true}.draw(node, parentFrame, parentSize, parentOpacity);
 }
 
 void collectHits(Node& node, const Frame& parentFrame, Vec2 point, std::vector<Node*>& out) {

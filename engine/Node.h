@@ -3,15 +3,18 @@
 // its pivot, all of which pass down to its children. Children are drawn after
 // their parent, in order, so the last child is on top; the hit test goes the
 // other way, topmost first. Any change that shows marks the tree dirty, so
-// the loop draws only when something changed.
+// the loop draws only when something changed. What each node drew last is
+// kept, so a frame repaints only the areas whose drawing changed.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/Geometry.h"
 
 namespace lingka::engine {
@@ -155,6 +158,12 @@ public:
     bool isDirty() const { return dirty_; }
     bool takeDirty();
     void sweepDoomed();
+    // The engine's own: what this node drew in the last full pass.
+    const DrawnRecord& drawnRecord() const { return drawn_; }
+    // On a root node: the areas of nodes that left its tree since the last call.
+    std::vector<Rect> takeDamage() { return std::exchange(damage_, {}); }
+    // What the subtree drew goes to the root's damage: it is leaving the screen.
+    void forgetDrawn();
 
 protected:
     // Set on root nodes (screens) by the UI that shows them.
@@ -174,12 +183,20 @@ private:
     bool doomed_ = false;
     bool dirty_ = true;         // meaningful on the root
     bool sweepNeeded_ = false;  // meaningful on the root
+    DrawnRecord drawn_;
+    std::vector<Rect> damage_;  // meaningful on the root
     std::shared_ptr<Node*> alive_;
     friend class NodeRef;
+    friend struct DrawPass;
 };
 
-// Draws a node and its subtree.
-void drawTree(Node& node, Canvas& canvas, const Frame& parentFrame, float parentOpacity);
+// Draws a node and its subtree, recording what each node drew; the areas
+// whose drawing changed since the last pass are added to `damage` when given.
+void drawTree(Node& node, Canvas& canvas, const Frame& parentFrame, float parentOpacity,
+              std::vector<Rect>* damage = nullptr);
+// Draws again only the nodes whose last record meets the canvas's clip (a
+// region repainted over the previous frame).
+void redrawTree(Node& node, Canvas& canvas, const Frame& parentFrame, float parentOpacity);
 // Every hit-testable node under the point, topmost first; clipped parts do not count.
 void collectHits(Node& node, const Frame& parentFrame, Vec2 point, std::vector<Node*>& out);
 // The frame a root node's parent stands for: the whole logical screen.

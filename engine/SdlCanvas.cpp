@@ -36,6 +36,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
 
 void SdlCanvas::beginFrame(Color c) {
     texts_.clear();
+    listTexts_ = true;
     clips_.assign(1, kScreen);
     // Text is rasterised at the screen's own resolution, so it stays sharp on
     // any phone; in eighths, so a window being resized does not flood the cache.
@@ -50,8 +51,21 @@ void SdlCanvas::beginFrame(Color c) {
     SDL_RenderClear(renderer_);
 }
 
+void SdlCanvas::beginRegion(const Rect& r, Color c) {
+    listTexts_ = false;
+    pixels_ = true;
+    clips_.assign(1, r);
+    applyClip();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect f = toSdl(r);
+    SDL_RenderFillRectF(renderer_, &f);
+}
+
 void SdlCanvas::fillRect(const Rect& r, Color c) {
-    if (c.a == 0 || !pixels_) return;
+    if (c.a == 0) return;
+    noteDrawn(r, mix(1, digestOf(c)));
+    if (!pixels_) return;
     // An opaque fill needs no blending, which the software renderer does pixel by pixel.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -107,6 +121,17 @@ const SdlCanvas::Loaded* SdlCanvas::imageToDraw(const std::string& path, const R
     return &l;
 }
 
+std::string SdlCanvas::variantKey(std::string_view what, const SDL_Rect& src, int w, int h, Color tint) {
+    std::string key(what);
+    for (int v : {src.x, src.y, src.w, src.h, w, h}) {
+        key += '|';
+        key += std::to_string(v);
+    }
+    key += '|';
+    key += std::to_string(digestOf(tint));
+    return key;
+}
+
 void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& src, const Rect& r, Color tint) {
     SDL_FRect dst = toSdl(r);
     if (prepared_ && unitScale_) {
@@ -114,7 +139,7 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
         const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
         const bool plain = w == src.w && h == src.h && tint == kWhite;
         if (!plain && w > 0 && h > 0 && static_cast<long>(w) * h <= kLargestVariant) {
-            if (SDL_Texture* v = prepared(path, l, src, w, h, tint)) {
+            if (SDL_Texture* v = prepared(variantKey(path, src, w, h, tint), l.texture.get(), src, w, h, l.opaque)) {
                 dst.w = static_cast<float>(w);
                 dst.h = static_cast<float>(h);
                 SDL_RenderCopyF(renderer_, v, nullptr, &dst);
@@ -125,15 +150,7 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
     SDL_RenderCopyF(renderer_, l.texture.get(), &src, &dst);
 }
 
-SDL_Texture* SdlCanvas::prepared(const std::string& path, const Loaded& l, const SDL_Rect& src, int w, int h,
-                                 Color tint) {
-    std::string key = path;
-    for (int v : {src.x, src.y, src.w, src.h, w, h}) {
-        key += '|';
-        key += std::to_string(v);
-    }
-    key += '|';
-    key += std::to_string((std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a);
+SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL_Rect& src, int w, int h, bool opaque) {
     if (auto it = variants_.find(key); it != variants_.end()) {
         variantUse_.splice(variantUse_.begin(), variantUse_, it->second.pos);
         return it->second.texture.get();
@@ -144,6 +161,8 @@ SDL_Texture* SdlCanvas::prepared(const std::string& path, const Loaded& l, const
         return nullptr;
     }
     sightings_.erase(key);
+    Uint8 alpha = 255;
+    SDL_GetTextureAlphaMod(source, &alpha);
     TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!t) return nullptr;
     // Drawn by the renderer itself, scaled and tinted as a direct copy would
@@ -153,11 +172,14 @@ SDL_Texture* SdlCanvas::prepared(const std::string& path, const Loaded& l, const
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(l.texture.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, l.texture.get(), &src, nullptr);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, source, &src, nullptr);
+    SDL_SetTextureBlendMode(source, blend);
     SDL_SetRenderTarget(renderer_, target);
     applyClip();
-    SDL_SetTextureBlendMode(t.get(), l.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t.get(), opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     while (!variantUse_.empty() && variantBytes_ + bytes > kVariantBudget) {
         auto last = variants_.find(variantUse_.back());
@@ -171,12 +193,16 @@ SDL_Texture* SdlCanvas::prepared(const std::string& path, const Loaded& l, const
 }
 
 void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
+    noteDrawn(r, mix(mix(2, digestOf(path)), digestOf(tint)));
     const Loaded* l = imageToDraw(path, r, tint);
     if (!l) return;
     copy(path, *l, SDL_Rect{0, 0, l->w, l->h}, r, tint);
 }
 
 void SdlCanvas::drawImagePart(const std::string& path, const Rect& part, const Rect& r, Color tint) {
+    std::uint64_t what = mix(mix(3, digestOf(path)), digestOf(tint));
+    for (float v : {part.x, part.y, part.w, part.h}) what = mix(what, bitsOf(v));
+    noteDrawn(r, what);
     const Loaded* l = imageToDraw(path, r, tint);
     if (!l) return;
     const SDL_Rect src{static_cast<int>(part.x * l->w), static_cast<int>(part.y * l->h),
@@ -195,6 +221,9 @@ void SdlCanvas::drawMissing(const Rect& r, Color tint) {
 }
 
 void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const Insets& b, float scale, Color tint) {
+    std::uint64_t what = mix(mix(4, digestOf(path)), digestOf(tint));
+    for (float v : {b.left, b.top, b.right, b.bottom, scale}) what = mix(what, bitsOf(v));
+    noteDrawn(r, what);
     const Loaded* loaded = imageToDraw(path, r, tint);
     if (!loaded) return;
     const Loaded& l = *loaded;
@@ -219,6 +248,17 @@ void SdlCanvas::drawTextSegment(const LaidSegment& seg, int size, Vec2 topLeft, 
 }
 
 void SdlCanvas::drawText(const LaidSegment& seg, int size, Vec2 topLeft, float scale, Color colour, float opacity) {
+    {
+        // Where the glyphs fall, from the layout (the texture need not exist),
+        // with room for what reaches past the advances and the line.
+        const float em = static_cast<float>(size) * scale;
+        const float margin = 0.3f * em;
+        const Rect r{topLeft.x - margin, topLeft.y - margin, seg.width * scale + 2 * margin,
+                     fonts_.lineHeight(size) * scale + 2 * margin};
+        std::uint64_t what = mix(mix(mix(5, digestOf(seg.text)), digestOf(colour)), bitsOf(opacity));
+        what = mix(mix(what, bitsOf(em)), static_cast<std::uint64_t>(size * 2 + (seg.italic ? 1 : 0)));
+        noteDrawn(r, what);
+    }
     if (!pixels_) return;
     const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * pixelScale_)));
     // In its own colour, only a fade applied as it is drawn; the reference tints white text.
@@ -229,7 +269,25 @@ void SdlCanvas::drawText(const LaidSegment& seg, int size, Vec2 topLeft, float s
     SDL_SetTextureColorMod(t->texture.get(), mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(t->texture.get(), mod.a);
     const float k = scale / pixelScale_;
-    const SDL_FRect dst{topLeft.x, topLeft.y, static_cast<float>(t->w) * k, static_cast<float>(t->h) * k};
+    SDL_FRect dst{topLeft.x, topLeft.y, static_cast<float>(t->w) * k, static_cast<float>(t->h) * k};
+    if (prepared_ && unitScale_) {
+        // Text on a scaled board: copied 1:1 from a copy at the drawn size.
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        if ((w != t->w || h != t->h || mod.a != 255) && w > 0 && h > 0) {
+            std::string what = "text|" + seg.text;
+            what += '|';
+            what += std::to_string(pixels * 2 + (seg.italic ? 1 : 0));
+            what += '|';
+            what += std::to_string(digestOf(made));
+            const SDL_Rect whole{0, 0, t->w, t->h};
+            if (SDL_Texture* v = prepared(variantKey(what, whole, w, h, mod), t->texture.get(), whole, w, h, false)) {
+                dst.w = static_cast<float>(w);
+                dst.h = static_cast<float>(h);
+                SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                return;
+            }
+        }
+    }
     SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &dst);
 }
 
@@ -245,7 +303,9 @@ void SdlCanvas::popClip() {
 
 void SdlCanvas::applyClip() {
     if (!pixels_) return;
-    if (clips_.size() == 1) {
+    const Rect& base = clips_.front();
+    const bool wholeScreen = base.x == kScreen.x && base.y == kScreen.y && base.w == kScreen.w && base.h == kScreen.h;
+    if (clips_.size() == 1 && wholeScreen) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }

@@ -27,6 +27,9 @@ public:
     SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts);
 
     void beginFrame(Color clearColor);
+    // A region of a frame drawn over the last one: clipped to r (whole
+    // pixels), cleared, and its texts not listed again.
+    void beginRegion(const Rect& r, Color clearColor);
     // Off: a frame only lays out and lists its texts, no pixel is touched. A
     // fast headless run draws pixels only for its screenshots.
     void setDrawPixels(bool on) { pixels_ = on; }
@@ -49,7 +52,9 @@ public:
     void pushClip(const Rect& r) override;
     void popClip() override;
     Rect clip() const override { return clips_.back(); }
-    void noteVisibleText(std::string_view plain) override { texts_.emplace_back(plain); }
+    void noteVisibleText(std::string_view plain) override {
+        if (listTexts_) texts_.emplace_back(plain);
+    }
 
 private:
     struct Loaded {
@@ -64,7 +69,10 @@ private:
     const Loaded* imageToDraw(const std::string& path, const Rect& r, Color tint);
     // Copies `src` of the image into r: from a prepared texture when there is one.
     void copy(const std::string& path, const Loaded& l, const SDL_Rect& src, const Rect& r, Color tint);
-    SDL_Texture* prepared(const std::string& path, const Loaded& l, const SDL_Rect& src, int w, int h, Color tint);
+    // The copy of `src` of a texture at w x h with the texture's tint written
+    // in, from its second sighting on; null before.
+    SDL_Texture* prepared(std::string key, SDL_Texture* source, const SDL_Rect& src, int w, int h, bool opaque);
+    static std::string variantKey(std::string_view what, const SDL_Rect& src, int w, int h, Color tint);
     void applyClip();
     void drawMissing(const Rect& r, Color tint);
     SDL_Renderer* renderer_;
@@ -75,6 +83,7 @@ private:
     std::vector<std::string> texts_;
     bool pixels_ = true;
     bool prepared_ = true;
+    bool listTexts_ = true;
     bool unitScale_ = true;  // a logical unit is one screen pixel
     float pixelScale_ = 1;   // screen pixels per logical unit
     struct Variant {

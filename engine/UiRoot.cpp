@@ -18,7 +18,7 @@ Screen& UiRoot::push(std::unique_ptr<Screen> screen) {
     auto it = std::upper_bound(screens_.begin(), screens_.end(), s.layer(),
                                [](int layer, const std::unique_ptr<Screen>& x) { return layer < x->layer(); });
     screens_.insert(it, std::move(screen));
-    forcedDirty_ = true;
+    stackChanged_ = true;
     s.onShow();
     return s;
 }
@@ -180,9 +180,11 @@ void UiRoot::endFrame() {
     std::vector<std::unique_ptr<Screen>> gone;
     for (auto it = screens_.begin(); it != screens_.end();) {
         if ((*it)->closing()) {
+            (*it)->forgetDrawn();
+            for (const Rect& r : (*it)->takeDamage()) damage_.push_back(r);
             gone.push_back(std::move(*it));
             it = screens_.erase(it);
-            forcedDirty_ = true;
+            stackChanged_ = true;
         } else {
             (*it)->sweepDoomed();
             ++it;
@@ -198,16 +200,24 @@ void UiRoot::endFrame() {
 }
 
 bool UiRoot::dirty() const {
-    if (forcedDirty_) return true;
+    if (forcedDirty_ || stackChanged_) return true;
     return std::any_of(screens_.begin(), screens_.end(), [](const auto& sc) { return sc->isDirty(); });
 }
 
 void UiRoot::draw(Canvas& canvas) {
+    wholeScreen_ = forcedDirty_;
     forcedDirty_ = false;
+    stackChanged_ = false;
     for (auto& s : screens_) {
         s->takeDirty();
-        if (!s->closing()) drawTree(*s, canvas, screenFrame(), 1.0f);
+        for (const Rect& r : s->takeDamage()) damage_.push_back(r);
+        if (!s->closing()) drawTree(*s, canvas, screenFrame(), 1.0f, &damage_);
     }
+}
+
+void UiRoot::redraw(Canvas& canvas) {
+    for (auto& s : screens_)
+        if (!s->closing()) redrawTree(*s, canvas, screenFrame(), 1.0f);
 }
 
 }  // namespace lingka::engine

@@ -65,8 +65,17 @@ public:
     void update(double gameDelta, double realDelta);
     void endFrame();
     bool dirty() const;
+    // Everything is drawn afresh in the next frame (a new canvas, a window change).
     void markDirty() { forcedDirty_ = true; }
+    // The full pass: every node drawn (or, pixels off, only recorded), the
+    // areas whose drawing changed gathered for takeDamage().
     void draw(Canvas& canvas);
+    // After draw(): the areas to repaint, and whether nothing short of the
+    // whole screen will do.
+    std::vector<Rect> takeDamage() { return std::exchange(damage_, {}); }
+    bool wholeScreenDamaged() const { return wholeScreen_; }
+    // Repaints the nodes that meet the canvas's clip (one damaged region).
+    void redraw(Canvas& canvas);
 
     // Drag distance in logical units before a press becomes a drag.
     float dragThreshold = 16;
@@ -85,6 +94,9 @@ private:
     Vec2 pressPos_;
     bool dragging_ = false;
     bool forcedDirty_ = true;
+    bool wholeScreen_ = true;
+    bool stackChanged_ = false;
+    std::vector<Rect> damage_;
     bool textEntry_ = false;
     std::vector<std::string> warnings_;
 };

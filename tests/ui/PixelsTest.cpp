@@ -45,6 +45,18 @@ protected:
         return {std::move(plain), app->readPixels()};
     }
 
+    // The frame as the game last drew it (regions repainted over earlier
+    // frames) against the same state drawn plainly in full.
+    void expectRepaintedLikeWhole(const char* what) {
+        const auto drawn = app->readPixels();
+        app->setReferenceDrawing(true);
+        app->drawIfDirty(true);
+        const Difference d = compare(app->readPixels(), drawn);
+        app->setReferenceDrawing(false);
+        EXPECT_LT(d.visibleShare, 0.0005) << what << ": worst channel difference " << d.worst;
+        EXPECT_LE(d.worst, 40) << what;
+    }
+
     void expectSameLook(const char* what) {
         const auto [plain, fast] = plainAndFast();
         const Difference d = compare(plain, fast);
@@ -68,6 +80,43 @@ TEST_F(PixelsTest, TheFullBoardWithGoodsFlyingLooksTheSameDrawnFast) {
     hooks->startBench(*app);
     wait(0.7);  // fly cards on their way
     expectSameLook("full board");
+}
+
+TEST_F(PixelsTest, FramesThatRepaintOnlyWhatChangedAddUpToTheWholeFrame) {
+    hooks = makeGameHooks();
+    app->setHooks(hooks.get());
+    hooks->startBench(*app);
+    app->setPixelsEveryFrame(true);
+    wait(1.3);  // goods flying, counts changing, workshop countdowns ticking
+    expectRepaintedLikeWhole("full board");
+    app->backKey();
+    wait(0.5);
+    expectRepaintedLikeWhole("popup opened");
+    app->backKey();
+    wait(0.5);
+    expectRepaintedLikeWhole("popup closed");
+    ASSERT_TRUE(hooks->revealSlot(*app, 70).centre);
+    wait(0.5);
+    expectRepaintedLikeWhole("board scrolled");
+}
+
+TEST_F(PixelsTest, AnIdleMainScreenRepaintsOnlyWhatChangesAndPresentsNothingElse) {
+    startGame();
+    app->setPixelsEveryFrame(true);
+    wait(1);
+    app->drawIfDirty(true);
+    double largest = 0;
+    int presented = 0, frames = 0;
+    for (; frames < 60 * 6; ++frames) {
+        if (!app->frame(engine::kFrameSeconds, engine::kFrameSeconds)) continue;
+        if (app->lastRepaintedShare() > 0) ++presented;
+        largest = std::max(largest, app->lastRepaintedShare());
+    }
+    // The clock and the energy countdown change; the rest of the screen stays.
+    EXPECT_GT(presented, 0);
+    EXPECT_LT(presented, frames / 10);
+    EXPECT_LT(largest, 0.05);
+    expectRepaintedLikeWhole("idle main screen");
 }
 
 }  // namespace
