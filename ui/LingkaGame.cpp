@@ -14,6 +14,8 @@
 #include "ui/LoginCompliance.h"
 #include "ui/MainCanvas.h"
 #include "ui/PFSPopupBook.h"
+#include "ui/PFSPopupADShop.h"
+#include "ui/PFSPopupGiftCard.h"
 #include "ui/PFSPopupManufactory.h"
 #include "ui/PFSPopupShop.h"
 #include "ui/MyTimeManager.h"
@@ -152,6 +154,8 @@ private:
         PFSPopupShop::registerPopup();
         PFSPopupBook::registerPopup();
         PFSPopupManufactory::registerPopup();
+        PFSPopupADShop::registerPopup();
+        PFSPopupGiftCard::registerPopup();
         // The video service starts with its manager; the shop's pause runs on real time.
         adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
         ads_ = std::make_unique<TakuADManager>(app);

@@ -3,6 +3,7 @@
 #include "core/MyUtils.h"
 #include "core/RunData.h"
 #include "engine/Text.h"
+#include "ui/ItemIcon.h"
 #include "ui/Theme.h"
 #include "ui/cards/CardLayout.h"
 
@@ -10,9 +11,10 @@ namespace lingka::ui {
 
 using namespace engine;
 
-PFSGiftItem::PFSGiftItem() : Node("PFSGiftItem") {
+PFSGiftItem::PFSGiftItem(App& app) : Node("PFSGiftItem") {
     setSize(size);
-    icon_ = addRewardIcon(*this, {10, 10, 120, 120});
+    icon_ = &add<ItemIcon>(app, "imgIcon");
+    icon_->setRect({10, 10, 120, 120});
     txtName_ = &add<Text>("", theme::fontBody, "txtName");
     txtName_->setRect({156, 14, 470, 60});
     txtName_->setAlign(HAlign::Left, VAlign::Middle);
@@ -23,9 +25,9 @@ PFSGiftItem::PFSGiftItem() : Node("PFSGiftItem") {
     txtNum_->setColor(theme::textBody);
 }
 
-void PFSGiftItem::setItemData(Assets& assets, int ccId, int ccNum) {
+void PFSGiftItem::setItemData(int ccId, int ccNum) {
     cntCCard = ccId;
-    icon_.show(assets, ccId);
+    icon_->setCard(ccId);
     cardlayout::setFittedText(*txtName_, RunData::getCommonCardNameById(ccId), theme::fontBody, 470);
     txtNum_->setText("数量:" + MyUtils::FormatExperience(ccNum));
 }

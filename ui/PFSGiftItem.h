@@ -3,24 +3,25 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "ui/RewardIcon.h"
 
 namespace lingka::engine {
-class Assets;
+class App;
 class Text;
 }  // namespace lingka::engine
 
 namespace lingka::ui {
 
+class ItemIcon;
+
 class PFSGiftItem final : public engine::Node {
 public:
     static constexpr engine::Vec2 size{640, 140};
-    PFSGiftItem();
-    void setItemData(engine::Assets& assets, int ccId, int ccNum);
+    explicit PFSGiftItem(engine::App& app);
+    void setItemData(int ccId, int ccNum);
     int cntCCard = 0;
 
 private:
-    RewardIcon icon_;
+    ItemIcon* icon_;
     engine::Text* txtName_;
     engine::Text* txtNum_;
 };

@@ -158,9 +158,9 @@ void PFSSettingsPopup::zGiftCodeRewardBtn() {
     gcRewardsContainer_->setRect({34, 30, PFSGiftItem::size.x, rowsHeight});
     float y = 0;
     for (const Goods& g : result.goods) {
-        auto& row = gcRewardsContainer_->add<PFSGiftItem>();
+        auto& row = gcRewardsContainer_->add<PFSGiftItem>(app_);
         row.setPos({0, y});
-        row.setItemData(app_.assets(), g.ccId, g.num);
+        row.setItemData(g.ccId, g.num);
         y += PFSGiftItem::size.y;
     }
     auto& ok = gcFrame.body().add<Button>("确定", theme::fontButton, "zCloseRewardsContainer");

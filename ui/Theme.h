@@ -105,6 +105,9 @@ inline constexpr const char* cardPlaceholder = "Textures/Cards/card_placeholder"
 inline constexpr const char* cardSelected = "Textures/Cards/card_selected";
 inline constexpr const char* cardHover = "Textures/Cards/card_hover";
 inline constexpr const char* itemFramePlain = "Textures/Frames/item_frame_plain";
+inline constexpr const char* markClaimed = "Textures/UI/mark_claimed";
+inline constexpr const char* tabActive = "Textures/UI/tab_active";
+inline constexpr const char* tabInactive = "Textures/UI/tab_inactive";
 }  // namespace img
 
 // Nine-slice borders of the images above.
@@ -116,6 +119,7 @@ inline constexpr Insets sliderSlices{14, 14, 14, 14};
 inline constexpr Insets bubbleSlices{52, 40, 52, 40};
 inline constexpr Insets inputSlices{24, 24, 24, 24};
 inline constexpr Insets plaqueSlices{24, 24, 24, 24};
+inline constexpr Insets tabSlices{30, 30, 30, 10};
 
 // Card faces by card type (1 to 15) and menu value (70000 to 70004), tier glows and badges (1 to 7).
 std::string cardFrame(int cardType);

@@ -1,0 +1,97 @@
+#include "ui/PFSPopupGiftCard.h"
+
+#include "core/EventManager.h"
+#include "core/RunData.h"
+#include "core/Services.h"
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "ui/AudioManager.h"
+#include "ui/ItemIcon.h"
+#include "ui/PFSGiftItem.h"
+#include "ui/PopupContainer.h"
+#include "ui/Theme.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+
+void PFSPopupGiftCard::registerPopup() {
+    PopupContainer::registerCardPopup(cardType, [](App& app, const CardPopupRequest& r) {
+        return std::make_unique<PFSPopupGiftCard>(app, r.ccId, r.cpIdx);
+    });
+}
+
+PFSPopupGiftCard::PFSPopupGiftCard(App& app, int ccId, int cpIdx)
+    : PopupFrame(RunData::getCommonCardNameById(ccId).empty() ? "仙缘礼帖" : RunData::getCommonCardNameById(ccId),
+                 frameSize, 0, "PFSPopupGiftCard"),
+      app_(app) {
+    Node& b = body();
+    const float w = frameSize.x - 112;
+    const CommonCard* card = RunData::getCommonCardById(ccId);
+    auto& letter = addLabel(b, card ? card->desc : "", {20, 10, w - 40, 170}, theme::fontBody, theme::textBody,
+                            HAlign::Left, VAlign::Top, "letter");
+    letter.setWrap(true);
+    auto& rule = b.add<Image>(theme::img::divider, "divider");
+    rule.setRect({(w - 600) / 2, 196, 600, 24});
+    auto& heading = addLabel(b, "礼帖奖励", {0, 230, w, 60}, theme::fontBody, theme::textTitle, HAlign::Center);
+    heading.setWrap(false);
+    float y = 300;
+    for (const Goods& g : RunData::giftCardRewards) {
+        auto& row = b.add<PFSGiftItem>(app_);
+        row.setPos({(w - PFSGiftItem::size.x) / 2, y});
+        row.setItemData(g.ccId, g.num);
+        y += PFSGiftItem::size.y;
+    }
+    rewardBtn_ = &b.add<Button>("领取", theme::fontButton, "zRewardBtn");
+    theme::stylePrimary(*rewardBtn_);
+    rewardBtn_->setRect({w / 2 - 290, y + 50, 260, 110});
+    onClickWithSound(*rewardBtn_, [this] { zRewardBtn(); });
+    auto& review = b.add<Button>("去评价", theme::fontButton, "zReviewBtn");
+    theme::styleSecondary(review);
+    review.setRect({w / 2 + 30, y + 50, 260, 110});
+    onClickWithSound(review, [this] { zReviewBtn(); });
+    setGiftCardData(cpIdx);
+}
+
+void PFSPopupGiftCard::setGiftCardData(int cpIdx) {
+    cntCPIdx_ = cpIdx;
+    rewardBtn_->label().setText(RunData::instance().checkGiftRecord() ? "领取" : "关闭");
+}
+
+const std::string& PFSPopupGiftCard::rewardLabel() const { return rewardBtn_->label().text(); }
+
+void PFSPopupGiftCard::zRewardBtn() {
+    RunData& run = RunData::instance();
+    auto& events = EventManager::instance();
+    if (run.checkGiftRecord()) {
+        // The reward is the player's once, whichever gift card gives it.
+        if (Refusal r = run.claimGiftCard()) {
+            events.callShowWarningPopup(*r, true);
+            return;
+        }
+        AudioManager::Ins().PlayExploreRewardSound();
+        events.callShowWarningPopup("领取成功", false);
+        rewardBtn_->label().setText("关闭");
+        return;
+    }
+    // Taken already: the card leaves the board, if it is still the card of that slot.
+    if (run.getCPCardEntry(cntCPIdx_).cardType() == cardType) events.callDeleteGiftCard(cntCPIdx_);
+    else logWarning("礼帖已不在卡池第 " + std::to_string(cntCPIdx_) + " 格");
+    events.callCloseCommonCardPopup();
+}
+
+void PFSPopupGiftCard::zReviewBtn() {
+    // The opener takes plain web addresses only and never starts a shell.
+    auto* urls = app_.platform().urls.get();
+    if (urls && urls->open(std::string(RunData::tapReviewUrl))) {
+        logInfo("打开评价页面");
+        return;
+    }
+    logWarning("无法打开评价页面");
+    EventManager::instance().callShowWarningPopup("无法打开评价页面", true);
+}
+
+}  // namespace lingka::ui
