@@ -117,7 +117,8 @@ std::string MyUtils::upperAscii(std::string_view text) {
 
 std::string MyUtils::FormatExperience(double x) {
     if (x < 10000) return format("%.15g", x);
-    if (x < 100000000) return format("%.2f", x / 10000) + "万";
+    // Rounded to two decimals before the unit is picked: 99 999 950 is 1.00亿, not 10000.00万.
+    if (std::round(x / 100) < 1000000) return format("%.2f", x / 10000) + "万";
     return format("%.2f", x / 100000000) + "亿";
 }
 

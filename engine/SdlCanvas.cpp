@@ -43,6 +43,7 @@ void SdlCanvas::beginFrame(Color c) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     pixelScale_ = std::clamp(std::round(std::min(sx, sy) * 8) / 8, 0.25f, 4.0f);
+    renderScale_ = {sx > 0 ? sx : 1, sy > 0 ? sy : 1};
     unitScale_ = sx == 1.0f && sy == 1.0f;
     if (!pixels_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -227,12 +228,31 @@ void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const In
     const Loaded* loaded = imageToDraw(path, r, tint);
     if (!loaded) return;
     const Loaded& l = *loaded;
-    // Corners shrink together when the rectangle is smaller than they are.
-    const float k = std::min({scale, r.w / std::max(1.0f, b.left + b.right), r.h / std::max(1.0f, b.top + b.bottom)});
-    const float sx[4] = {0, b.left, l.w - b.right, static_cast<float>(l.w)};
-    const float sy[4] = {0, b.top, l.h - b.bottom, static_cast<float>(l.h)};
-    const float dx[4] = {r.x, r.x + b.left * k, r.right() - b.right * k, r.right()};
-    const float dy[4] = {r.y, r.y + b.top * k, r.bottom() - b.bottom * k, r.bottom()};
+    // Borders wider than the image share it instead of overlapping.
+    auto fit = [](float a, float c, int size, float& outA, float& outC) {
+        const float k = a + c > static_cast<float>(size) && a + c > 0 ? static_cast<float>(size) / (a + c) : 1.0f;
+        outA = a * k;
+        outC = c * k;
+    };
+    float left, right, top, bottom;
+    fit(b.left, b.right, l.w, left, right);
+    fit(b.top, b.bottom, l.h, top, bottom);
+    // Corners shrink together when the rectangle is smaller than they are;
+    // along an axis with no middle in the image they span the whole rectangle
+    // (else a gap shows where the middle should be).
+    const float kx = std::min(scale, r.w / std::max(1.0f, left + right));
+    const float ky = std::min(scale, r.h / std::max(1.0f, top + bottom));
+    const float k = std::min(kx, ky);
+    const float ux = static_cast<float>(l.w) - left - right < 1 ? r.w / std::max(1.0f, left + right) : k;
+    const float uy = static_cast<float>(l.h) - top - bottom < 1 ? r.h / std::max(1.0f, top + bottom) : k;
+    // Edges on whole screen pixels, each shared by the two pieces it parts,
+    // so no seam opens at any scale (a popup's pop-in).
+    auto snapX = [&](float v) { return std::round(v * renderScale_.x) / renderScale_.x; };
+    auto snapY = [&](float v) { return std::round(v * renderScale_.y) / renderScale_.y; };
+    const float sx[4] = {0, std::round(left), std::round(static_cast<float>(l.w) - right), static_cast<float>(l.w)};
+    const float sy[4] = {0, std::round(top), std::round(static_cast<float>(l.h) - bottom), static_cast<float>(l.h)};
+    const float dx[4] = {snapX(r.x), snapX(r.x + left * ux), snapX(r.right() - right * ux), snapX(r.right())};
+    const float dy[4] = {snapY(r.y), snapY(r.y + top * uy), snapY(r.bottom() - bottom * uy), snapY(r.bottom())};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]), static_cast<int>(sx[col + 1] - sx[col]),

@@ -86,6 +86,7 @@ private:
     bool listTexts_ = true;
     bool unitScale_ = true;  // a logical unit is one screen pixel
     float pixelScale_ = 1;   // screen pixels per logical unit
+    Vec2 renderScale_{1, 1};  // the renderer's own scale, unrounded
     struct Variant {
         TexturePtr texture;
         std::size_t bytes = 0;

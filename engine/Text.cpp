@@ -1,5 +1,7 @@
 #include "engine/Text.h"
 
+#include <algorithm>
+
 #include "engine/Canvas.h"
 #include "engine/RichText.h"
 #include "engine/Utf8.h"
@@ -52,14 +54,44 @@ void Text::setWrap(bool wrap) {
     markDirty();
 }
 
+void Text::setShrinkToFit(int minSize) {
+    if (minSize == minSize_) return;
+    minSize_ = minSize;
+    layout_.reset();
+    markDirty();
+}
+
+void Text::setOutline(std::optional<Color> colour) {
+    outline_ = colour;
+    markDirty();
+}
+
 const TextLayout& Text::layout(TextMeasurer& m) {
     const float width = wrap_ ? size().x : 0;
-    if (!layout_ || width != layoutWidth_ || &m != layoutMeasurer_) {
-        layout_ = layoutText(runs_, size_, width, m);
+    const Vec2 box = size();
+    const bool boxChanged = minSize_ > 0 && (box.x != layoutBox_.x || box.y != layoutBox_.y);
+    if (!layout_ || width != layoutWidth_ || &m != layoutMeasurer_ || boxChanged) {
+        drawnSize_ = size_;
+        layout_ = layoutText(runs_, drawnSize_, width, m);
+        // Smaller until it fits: the width decides a single line, the height wrapped lines.
+        auto tooBig = [&] { return wrap_ ? layout_->height > box.y : layout_->width > box.x; };
+        while (minSize_ > 0 && drawnSize_ > minSize_ && tooBig()) {
+            int next = drawnSize_ - 1;
+            if (!wrap_ && layout_->width > 0)
+                next = std::min(next, static_cast<int>(static_cast<float>(drawnSize_) * box.x / layout_->width));
+            drawnSize_ = std::max(next, minSize_);
+            layout_ = layoutText(runs_, drawnSize_, width, m);
+        }
         layoutWidth_ = width;
+        layoutBox_ = box;
         layoutMeasurer_ = &m;
     }
     return *layout_;
+}
+
+int Text::drawnFontSize(TextMeasurer& m) {
+    layout(m);
+    return drawnSize_;
 }
 
 void Text::draw(Canvas& canvas, const Frame& frame, float opacity) {
@@ -76,7 +108,15 @@ void Text::draw(Canvas& canvas, const Frame& frame, float opacity) {
         else if (halign_ == HAlign::Right) x = box.x - line.width;
         for (const LaidSegment& seg : line.segments) {
             const Color base = seg.color ? seg.color->withAlpha(color().a / 255.0f) : color();
-            canvas.drawText(seg, size_, frame.toWorld(Vec2{x + seg.x, y}), frame.scale, base, opacity);
+            const Vec2 at = frame.toWorld(Vec2{x + seg.x, y});
+            if (outline_) {
+                // Four copies a little off in each diagonal make the rim.
+                const float d = std::max(1.5f, static_cast<float>(drawnSize_) * 0.07f) * frame.scale;
+                const Color rim = outline_->withAlpha(color().a / 255.0f);
+                for (const Vec2 off : {Vec2{-d, -d}, Vec2{d, -d}, Vec2{-d, d}, Vec2{d, d}})
+                    canvas.drawText(seg, drawnSize_, Vec2{at.x + off.x, at.y + off.y}, frame.scale, rim, opacity);
+            }
+            canvas.drawText(seg, drawnSize_, at, frame.scale, base, opacity);
         }
         y += l.lineHeight;
     }

@@ -28,6 +28,13 @@ public:
     void setWrap(bool wrap);
     // Off: the text is shown as it is, tags and all.
     void setMarkup(bool enabled);
+    // A text too big for its box is drawn smaller, down to minSize (0: off):
+    // a line too wide when wrapping is off, lines too tall when it is on.
+    void setShrinkToFit(int minSize);
+    // The size the text is drawn at: its own, or smaller to fit.
+    int drawnFontSize(TextMeasurer& m);
+    // A dark rim around every glyph, so the text reads on light and dark alike.
+    void setOutline(std::optional<Color> colour);
     const TextLayout& layout(TextMeasurer& m);
     void draw(Canvas& canvas, const Frame& frame, float opacity) override;
 
@@ -42,6 +49,10 @@ private:
     bool markupEnabled_ = true;
     std::optional<TextLayout> layout_;
     float layoutWidth_ = -1;
+    Vec2 layoutBox_{-1, -1};
+    int minSize_ = 0;
+    int drawnSize_ = 0;
+    std::optional<Color> outline_;
     TextMeasurer* layoutMeasurer_ = nullptr;
 };
 

@@ -26,4 +26,8 @@ std::array<std::string, 10> finalAttrTexts(const PlayerGameData& p) {
             chanceText(p.finalReflectChance)};
 }
 
+std::string healthText(const PlayerGameData& p) {
+    return std::to_string(p.cntHealth) + "/" + std::to_string(p.finalHealth);
+}
+
 }  // namespace lingka::ui

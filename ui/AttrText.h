@@ -11,6 +11,8 @@
 namespace lingka::ui {
 
 std::array<std::string, 10> finalAttrTexts(const PlayerGameData& p);
+// Health as the player screen shows it: current / maximum.
+std::string healthText(const PlayerGameData& p);
 // A thousandths value as "12.5%".
 std::string chanceText(int thousandths);
 

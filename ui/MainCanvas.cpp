@@ -43,12 +43,15 @@ MainCanvas::BattleViewFactory& battleViewFactory() {
     return f;
 }
 
+// Every HUD text fits its box at any value the game reaches: a long title or
+// a large number is drawn smaller.
 Text& hudText(Node& parent, const Rect& r, int size, Color c, HAlign h = HAlign::Center, std::string name = {}) {
     auto& t = parent.add<Text>("", size, std::move(name));
     t.setRect(r);
     t.setAlign(h, VAlign::Middle);
     t.setWrap(false);
     t.setColor(c);
+    t.setShrinkToFit(theme::fontHudSmallest);
     return t;
 }
 
@@ -112,10 +115,13 @@ void MainCanvas::buildHud() {
 
     const HudBar exp = hudBar(hud, 44, theme::img::barExp, "exp");
     expFill_ = exp.fill;
-    txtExp_ = &hudText(*exp.back, {0, -4, 400, 44}, 28, theme::textOnDark, HAlign::Center, "txtExp");
+    txtExp_ = &hudText(*exp.back, {16, -4, 368, 44}, 28, theme::textOnDark, HAlign::Center, "txtExp");
+    // Cream on the gold fill and on the dark track alike: a dark rim.
+    txtExp_->setOutline(theme::barTextRim);
     const HudBar energy = hudBar(hud, 104, theme::img::barEnergy, "energy");
     energyFill_ = energy.fill;
-    txtEnergy_ = &hudText(*energy.back, {0, -4, 400, 44}, 28, theme::textOnDark, HAlign::Center, "txtEnergy");
+    txtEnergy_ = &hudText(*energy.back, {16, -4, 368, 44}, 28, theme::textOnDark, HAlign::Center, "txtEnergy");
+    txtEnergy_->setOutline(theme::barTextRim);
     // The energy bar opens the energy tip.
     auto& energyTips = hud.add<Button>("", 20, "zEnergyTipsBtn");
     energyTips.setColor(Color{0, 0, 0, 0});
@@ -126,7 +132,7 @@ void MainCanvas::buildHud() {
 
     auto& coin = hud.add<Image>(theme::img::currency, "currencyIcon");
     coin.setRect({800, 30, 64, 64});
-    txtCurrency_ = &hudText(hud, {872, 30, 200, 64}, 32, theme::goldLight, HAlign::Left, "txtCurrency");
+    txtCurrency_ = &hudText(hud, {872, 30, 184, 64}, 32, theme::goldLight, HAlign::Left, "txtCurrency");
 
     auto& settings = hud.add<Button>("", 20, "zShowSettings");
     settings.setImages(theme::img::iconSettings);
@@ -222,7 +228,10 @@ void MainCanvas::updateHUDEnergy() {
     txtEnergy_->setText(run.getPlayerEnergy());
     energyFill_->setFillAmount(p.maxEnergy > 0 ? std::clamp(static_cast<float>(p.cntEnergy) / p.maxEnergy, 0.0f, 1.0f)
                                                : 0.0f);
-    if (auto* tip = dynamic_cast<PFSEnergyTipPopup*>(energyTip_.get())) tip->setEnergy(run.getPlayerEnergy());
+    if (auto* tip = dynamic_cast<PFSEnergyTipPopup*>(energyTip_.get())) {
+        tip->setEnergy(run.getPlayerEnergy());
+        tip->setCountdown(energyTipText(energyRemaining_));
+    }
 }
 
 void MainCanvas::updateHUDCurrency() {
@@ -241,10 +250,16 @@ std::string MainCanvas::energyCountdownText(int remaining) {
     return "本次还需" + t + "恢复";
 }
 
+std::string MainCanvas::energyTipText(int remaining) {
+    // Nothing comes back while energy is full: no countdown to show.
+    if (RunData::instance().checkEnergyIsFull()) return std::string(energyFullText);
+    return energyCountdownText(remaining);
+}
+
 void MainCanvas::updateDisplay(int remaining) {
     energyRemaining_ = remaining;
     // Only an open tip shows the countdown, so a closed one costs no frame a second.
-    if (auto* tip = dynamic_cast<PFSEnergyTipPopup*>(energyTip_.get())) tip->setCountdown(energyCountdownText(remaining));
+    if (auto* tip = dynamic_cast<PFSEnergyTipPopup*>(energyTip_.get())) tip->setCountdown(energyTipText(remaining));
 }
 
 // ---- Start ----
@@ -262,6 +277,8 @@ void MainCanvas::OnStartMainGame() {
     offlineRewards();
     // After the settlement: the HUD shows the record as the absence left it.
     refreshHud();
+    // Realm cards that waited for a slot (or a board that lost them) are placed now, or named as waiting.
+    EventManager::instance().callCheckPlayerExtraLevel();
     if (auto* pool = dynamic_cast<CardsPool*>(cardsPool_.get())) pool->scrollToLeftEdge();
 }
 
@@ -507,7 +524,7 @@ void MainCanvas::zEnergyTipsBtn() {
     auto& tip = uiRoot().push<PFSEnergyTipPopup>();
     energyTip_ = tip.ref();
     tip.setEnergy(RunData::instance().getPlayerEnergy());
-    tip.setCountdown(energyCountdownText(energyRemaining_));
+    tip.setCountdown(energyTipText(energyRemaining_));
 }
 
 void MainCanvas::zCloseEnergyTips() {

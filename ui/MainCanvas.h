@@ -72,6 +72,9 @@ public:
     // The energy countdown text: "本次还需{t}恢复".
     void updateDisplay(int remainingSeconds);
     static std::string energyCountdownText(int remainingSeconds);
+    // The energy tip's line: the countdown, or energyFullText while energy is full.
+    static std::string energyTipText(int remainingSeconds);
+    static constexpr std::string_view energyFullText = "灵力已满";
     // A book's name in its brackets, 《吐纳诀》.
     static std::string bookTitle(const std::string& name);
 

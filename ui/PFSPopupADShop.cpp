@@ -242,14 +242,13 @@ Routine PFSPopupADShop::adCountDown() {
 
 void PFSPopupADShop::updateBonusLabel() {
     RunData& run = RunData::instance();
-    if (run.playerData.adStat != 1) return;
-    const std::int64_t left = run.getADExpRemainingTime();
-    if (left > 0) {
-        txtExpDesc_->setText("双倍修炼剩余时间(" + MyUtils::updateTimeDisplay(static_cast<float>(left)) + ")");
-    } else {
-        run.toggleADStat(false);
+    // The main screen's clock may have ended the bonus first: the label follows the record.
+    if (run.playerData.adStat == 1 && run.checkADExpIsExpired()) run.toggleADStat(false);
+    if (run.playerData.adStat == 1)
+        txtExpDesc_->setText("双倍修炼剩余时间(" +
+                             MyUtils::updateTimeDisplay(static_cast<float>(run.getADExpRemainingTime())) + ")");
+    else
         txtExpDesc_->setText("双倍修炼剩余时间(无加成)");
-    }
 }
 
 // ------------------------------------------------------------ sign-in tab

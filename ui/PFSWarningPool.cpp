@@ -32,6 +32,8 @@ PFSWarningItem::PFSWarningItem(std::string n, float baseY) : Node(std::move(n)),
     text.setAlign(HAlign::Center, VAlign::Middle);
     text.setWrap(false);
     text.setMarkup(false);
+    // A long message is drawn smaller inside the bubble, never under its tag.
+    text.setShrinkToFit(18);
     text_ = &text;
     hideItem();
 }

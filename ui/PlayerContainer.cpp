@@ -10,6 +10,7 @@
 #include "ui/AudioManager.h"
 #include "ui/PFSBookItem.h"
 #include "ui/PopupFrame.h"
+#include "ui/cards/CardLayout.h"
 #include "ui/Theme.h"
 
 namespace lingka::ui {
@@ -43,6 +44,9 @@ PlayerContainerTemplate::PlayerContainerTemplate(App& app) : PlayerContainer("Pl
     name_->setRect({0, 10, 748, 70});
     name_->setAlign(HAlign::Center, VAlign::Middle);
     name_->setColor(theme::textTitle);
+    // One line over the rows, whatever name the save holds.
+    name_->setWrap(false);
+    name_->setShrinkToFit(theme::fontBody - 6);
     constexpr float rowH = 72;
     for (std::size_t i = 0; i < values_.size(); ++i) {
         const float y = 100 + rowH * static_cast<float>(i);
@@ -71,7 +75,7 @@ PlayerContainerTemplate::PlayerContainerTemplate(App& app) : PlayerContainer("Pl
 
 void PlayerContainerTemplate::refreshPlayerUI() {
     const PlayerGameData& p = RunData::instance().playerData;
-    name_->setText(p.playerName + "  ·  " + p.levelTitle);
+    name_->setText(cardlayout::shownName(p.playerName) + "  ·  " + p.levelTitle);
     updatePlayerAttrs();
     updatePlayerBooks();
 }
@@ -79,7 +83,9 @@ void PlayerContainerTemplate::refreshPlayerUI() {
 void PlayerContainerTemplate::updatePlayerBooks() { books_->refresh(); }
 
 void PlayerContainerTemplate::updatePlayerAttrs() {
-    const auto texts = finalAttrTexts(RunData::instance().playerData);
+    const PlayerGameData& p = RunData::instance().playerData;
+    auto texts = finalAttrTexts(p);
+    texts[3] = healthText(p);  // the health row: what is left of the maximum
     for (std::size_t i = 0; i < texts.size(); ++i) values_[i]->setText(texts[i]);
 }
 

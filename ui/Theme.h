@@ -29,6 +29,8 @@ inline constexpr Color jadeLight = Color::rgb(0x9AD8BE);
 inline constexpr Color jadeDark = Color::rgb(0x1F5E4C);
 inline constexpr Color cinnabar = Color::rgb(0xC23B22);
 inline constexpr Color cinnabarDark = Color::rgb(0x85200F);
+// The rim of a text drawn over a bar's fill and track.
+inline constexpr Color barTextRim = Color::rgb(0x1E1A17);
 inline constexpr Color gold = Color::rgb(0xD4A64A);
 inline constexpr Color goldLight = Color::rgb(0xF6DE97);
 inline constexpr Color goldDark = Color::rgb(0x8A6422);
@@ -50,6 +52,8 @@ inline constexpr Color backdrop = Color{0, 0, 0, 150};
 // ---- Font sizes (layout units) ----
 inline constexpr int fontHud = 38;
 inline constexpr int fontHudLevel = 42;
+// The smallest a HUD text is drawn to fit its box.
+inline constexpr int fontHudSmallest = 18;
 inline constexpr int fontTitle = 48;
 inline constexpr int fontBody = 40;
 inline constexpr int fontSmall = 32;

@@ -119,6 +119,12 @@ TEST_F(Utils, NumberAndTimeTexts) {
     EXPECT_EQ(MyUtils::FormatExperience(1234.5), "1234.5");
     EXPECT_EQ(MyUtils::FormatExperience(10000), "1.00万");
     EXPECT_EQ(MyUtils::FormatExperience(123456789), "1.23亿");
+    // Each unit's boundary: rounding first, then the unit.
+    EXPECT_EQ(MyUtils::FormatExperience(99994999), "9999.50万");
+    EXPECT_EQ(MyUtils::FormatExperience(99999949), "9999.99万");
+    EXPECT_EQ(MyUtils::FormatExperience(99999950), "1.00亿");
+    EXPECT_EQ(MyUtils::FormatExperience(100000000), "1.00亿");
+    EXPECT_EQ(MyUtils::FormatExperience(2147483647), "21.47亿");
     EXPECT_EQ(MyUtils::FormatExperience(56780000), "5678.00万");
 
     EXPECT_EQ(MyUtils::formatSecondsToDate(3600), "1时");

@@ -95,3 +95,24 @@ TEST_F(WarningPoolTest, MarkupInAMessageIsShownAsTyped) {
 
 }  // namespace
 }  // namespace lingka::ui::test
+
+namespace lingka::ui::test {
+namespace {
+
+// A message longer than the bubble is drawn smaller inside it, clear of the red tag.
+TEST_F(WarningPoolTest, ALongMessageStaysInsideItsBubble) {
+    const std::string longest = "存档失败，请检查存储空间和权限；原存档已另存为存档文件夹中的副本";
+    ASSERT_TRUE(pool->showWarning(longest, true));
+    wait(0.1);
+    for (PFSWarningItem* item : pool->warningPool()) {
+        if (item->message() != longest) continue;
+        engine::Text& text = textOf(*item);
+        EXPECT_LE(text.layout(app->fonts()).width, text.size().x);
+        EXPECT_GE(text.localRect().x, 48) << "clear of the tag";
+        return;
+    }
+    FAIL() << "the message is not shown";
+}
+
+}  // namespace
+}  // namespace lingka::ui::test

@@ -30,6 +30,12 @@ void setFittedText(engine::Text& text, std::string_view value, int fontSize, flo
     text.setText(std::string(value));
 }
 
+std::string shownName(std::string_view name, std::size_t maxChars) {
+    const std::string clean = engine::sanitizeUtf8(name);
+    if (engine::countCodePoints(clean) <= maxChars) return clean;
+    return engine::truncateUtf8(clean, maxChars - 1) + "…";
+}
+
 std::string firstExisting(engine::Assets& assets, std::initializer_list<std::string> paths) {
     // The kit does not change while the game runs; each path is looked up once.
     static std::map<std::pair<std::string, std::string>, bool> known;

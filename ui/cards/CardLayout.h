@@ -37,7 +37,11 @@ inline engine::Rect onFace(engine::Rect r) { return {r.x + face.x, r.y + face.y,
 void placeCentred(engine::Node& node, const engine::Rect& r);
 
 // A one-line text centred in its band that shrinks a long name to fit.
+inline constexpr std::size_t kShownNameChars = 8;
 void setFittedText(engine::Text& text, std::string_view value, int fontSize, float width);
+// A player's name as a card or a screen row shows it: a save can hold any
+// name, so past maxChars it is cut and ends in "…".
+std::string shownName(std::string_view name, std::size_t maxChars = kShownNameChars);
 
 // The icon image of a catalogue card by its card type, falling back to the
 // kit's generic image of the kind; "" when the kit has none.

@@ -49,6 +49,7 @@ PFSCommonCard::PFSCommonCard(CardsPool& pool, int type, bool stacking, std::stri
         t->setAlign(HAlign::Center, VAlign::Middle);
         t->setWrap(false);
         t->setMarkup(false);
+        t->setShrinkToFit(10);  // the estimate of setFittedText, held to the real widths
     }
 
     txtCount = &add<engine::Text>("", countFont, "txtCount");

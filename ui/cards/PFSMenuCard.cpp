@@ -46,6 +46,7 @@ PFSMenuCard::PFSMenuCard(CardsPool& pool) : PFSCardItem(pool, "menuCard") {
         t->setAlign(engine::HAlign::Center, engine::VAlign::Middle);
         t->setWrap(false);
         t->setMarkup(false);
+        t->setShrinkToFit(10);  // the estimate of setFittedText, held to the real widths
     }
 
     const engine::Rect band = onFace(controlBand);
@@ -85,7 +86,7 @@ void PFSMenuCard::setMenuCardData(int mType) {
 
 void PFSMenuCard::refreshPlayerName() {
     if (!isCharacterCard()) return;
-    const std::string& name = RunData::instance().playerData.playerName;
+    const std::string name = shownName(RunData::instance().playerData.playerName);
     const float width = titleBand.w - 8;
     setFittedText(*txtTitle_, name, titleFont, width);
     setFittedText(*titleShadow_, name, titleFont, width);
