@@ -40,6 +40,15 @@ double addSaturating(double value, double delta);
 std::int64_t addSaturating(std::int64_t a, std::int64_t b);
 std::int64_t subSaturating(std::int64_t a, std::int64_t b);
 
+// What a realm action did: refused with the warning to show (nothing
+// changed), or done, with the text its popup reveals (empty for realms that
+// reveal nothing).
+struct RealmOutcome {
+    std::string warning;
+    std::string text;
+    bool done() const { return warning.empty(); }
+};
+
 // What a returning player got for the time away, with the popup's text.
 struct OfflineReport {
     std::int64_t seconds = 0;  // time away, uncapped; 0 when the clock went back
@@ -330,18 +339,86 @@ public:
     // to now without a refresh, so the next real new day refreshes.
     bool checkDailyRefresh();
 
+    // ---- Realms: what they share (RunDataRealm.cpp) ----
+    //
+    // A realm's ordinary and video actions are whole rules here: a refused one
+    // changes nothing and names its warning. A video action is asked first
+    // (…ADRefusal, before the video is shown) and granted after the video in
+    // one step (…ADReward), whether or not its popup is still open.
+
+    // The first index of tipLevels above the main level; 0 past the last.
+    int getIdxByMainLevel() const;
+
     // ---- LianQi realm (RunDataLianQi.cpp) ----
 
     void initLianQiNormalWeights();
     void initLianQiADWeights();
+    bool checkNormalLQTimes() const { return playerData.lianqiData.normalRecord >= lqNormalDailyTimes; }
+    void updateNormalLQTimes() { ++playerData.lianqiData.normalRecord; }
+    bool checkADLQTimes() const { return playerData.lianqiData.ADRecord >= lqADDailyTimes; }
+    void updateADLQTimes() { ++playerData.lianqiData.ADRecord; }
+    // The price of the next ordinary draw; 9999 once the day's draws are made.
+    // A counter out of range (a tampered save) reads as the nearest end.
+    int getCntLianQiCost() const;
+    // Spends the price of the next draw; false, changing nothing, when the stones are short.
+    bool cntLQCost();
+    // One draw: a tier by weight (tiers 1 to 6, or 3 to 6 for a video draw),
+    // one of its rows at random, applied, the attributes recomputed. Null,
+    // with nothing changed, when the tier has no row.
+    const ExtraLevelLianQi* getLianqiTierEffect(bool isAD);
+    // Adds the gain of one attribute type of the row (1 to 10; others do nothing).
+    void handleLianQiAttrByType(int type, const ExtraLevelLianQi& row);
+    // The ordinary draw: the day's limit, the price, then the draw; the row is
+    // picked before the price is paid. Its text is the row's desc.
+    RealmOutcome lianqiNormalDraw();
+    std::string lianqiADRefusal() const;
+    RealmOutcome lianqiADReward();
 
     // ---- DaoJi realm (RunDataDaoJi.cpp) ----
 
     void setDaoJiAttrs();
+    // The row of the DaoJi level; null at level 0.
+    const ExtraLevelDaoJi* getDaoJiData() const;
+    // The row of the next level; null at the top level.
+    const ExtraLevelDaoJi* getDaoJiNextData() const;
+    // Adds DaoJi experience and rises every level it pays for; at the top it only accumulates.
+    void updateDaoJiExp(std::int64_t exp);
+    // One level (cntExp untouched); false, changing nothing, at the top level.
+    bool upgradeDaoJi();
+    bool checkADDJTimes() const { return playerData.daojiData.ADRecord >= djADDailyTimes; }
+    void updateADDJTimes() { ++playerData.daojiData.ADRecord; }
+    // A realm-experience stack let go over the DaoJi card: all of it goes in
+    // (count x effect1) and its record is deleted; the board then takes the
+    // card away (updateCPMaterialCard). Returns the experience added, 0 when
+    // there was no such stack.
+    std::int64_t feedDaoJi(int ccId);
+    std::string daojiADRefusal() const;
+    RealmOutcome daojiADReward();
 
     // ---- JinDan realm (RunDataJinDan.cpp) ----
 
     void initJinDanAttrs();
+    // The row of level lv; null outside 1 to 300.
+    static const ExtraLevelJinDan* getJinDanDataByLevel(int lv);
+    // attrValues[idx] = the idx column of the row of level lv (0 without a row).
+    void setJinDanAttrValue(int idx, int lv);
+    int getJDAttrMaterialNum(int idx) const;
+    // True while the attribute is below the top level.
+    bool checkJDAttrMaxLevel(int idx) const;
+    // The material in hand pays for the attribute's next level.
+    bool checkJinDanUpgradeMaterial(int idx) const;
+    // One level of attribute idx paid with its material (checked first); the
+    // material's count is lowered in place. True when the material is used up
+    // (the board then deletes it, updateCPMaterialCard).
+    bool upgradeJinDanByType(int idx);
+    // The video's free level on every attribute below the top.
+    void jindanADUpgrade();
+    int getJinDanAttrLevelByType(int idx) const;
+    int getJinDanAttrValueByType(int idx) const;
+    bool checkADJDTimes() const { return playerData.jindanData.ADRecord >= jdADDailyTimes; }
+    void updateADJDTimes() { ++playerData.jindanData.ADRecord; }
+    std::string jindanADRefusal() const;
+    RealmOutcome jindanADReward();
 
     // ---- LianXu realm (RunDataLianXu.cpp) ----
 
@@ -681,7 +758,8 @@ public:
     BoardChange cpExploreCardDropMaterials(int ccId, int num, bool isFly);
     // A boss's menu card; nothing when that menu card is already on the board.
     BoardChange cpInitMenuCard(const std::string& mStr);
-    // The realm card of the player's level, unless it is already on the board.
+    // Every realm card due at or below the player's level that is missing
+    // from the board; the notice names those still waiting for a slot.
     BoardChange cpCheckPlayerExtraLevel();
     // The next map after map ecId: on the board, or into the map collection.
     BoardChange cpExploreCardFinished(int ecId);
@@ -719,6 +797,9 @@ public:
 
     // The realm card granted at the player's main level, 0 for none.
     int checkPlayerExtraLevel() const;
+    // The realm cards due at or below the main level that are not on the
+    // board, in level order, each once.
+    std::vector<int> missingRealmCards() const;
 
     // ---- Exploration cards and maps (RunDataExplore.cpp) ----
 

@@ -286,18 +286,27 @@ int RunData::checkPlayerExtraLevel() const {
 }
 
 BoardChange RunData::cpCheckPlayerExtraLevel() {
-    const int ccId = checkPlayerExtraLevel();
-    if (ccId <= 0) return refused();
-    const std::string entry = getCPCommonCardStr(ccId, true, 0);
-    if (entry.empty()) {
-        logError("找不到境界卡: " + std::to_string(ccId));
-        return refused();
+    // Every realm card due at or below the level, not only this level's: one
+    // that waited for a slot comes now if it can.
+    BoardChange change = placePendingCards();
+    std::string waiting;
+    for (const int ccId : missingRealmCards()) {
+        if (!waiting.empty()) waiting += "、";
+        waiting += getCommonCardNameById(ccId);
     }
-    if (getCPIdxOfEntry(entry) >= 0) return refused();
-    const int slot = getCPEmptyIdx();
-    if (slot < 0) return refusedWith(laterText(getCommonCardNameById(ccId)), false);
-    cpCards()[static_cast<std::size_t>(slot)] = entry;
-    return rebuiltSlot(slot);
+    if (!waiting.empty()) change.notice = BoardNotice{laterText(waiting), false};
+    return change;
+}
+
+std::vector<int> RunData::missingRealmCards() const {
+    std::vector<int> missing;
+    for (const auto& level : ProgressData::instance().playerLevelDataList) {
+        const int ccId = level.extraLevelCardId;
+        if (level.level > playerData.mainLevel || ccId <= 0 || getCardTypeByCCId(ccId) != 13) continue;
+        if (getCPIdxOfEntry(getCPCommonCardStr(ccId, true, 0)) >= 0) continue;
+        if (std::find(missing.begin(), missing.end(), ccId) == missing.end()) missing.push_back(ccId);
+    }
+    return missing;
 }
 
 // ---- Maps ----
@@ -460,13 +469,8 @@ BoardChange RunData::placePendingCards() {
         if (menu == 0 || getMenuCardCPIdx(menu) >= 0) continue;
         if (!place(addMenuCardToCP(menu))) return change;
     }
-    for (const auto& level : ProgressData::instance().playerLevelDataList) {
-        if (level.level > playerData.mainLevel || level.extraLevelCardId <= 0) continue;
-        if (getCardTypeByCCId(level.extraLevelCardId) != 13) continue;
-        const std::string entry = getCPCommonCardStr(level.extraLevelCardId, true, 0);
-        if (getCPIdxOfEntry(entry) >= 0) continue;
-        if (!place(entry)) return change;
-    }
+    for (const int ccId : missingRealmCards())
+        if (!place(getCPCommonCardStr(ccId, true, 0))) return change;
     for (const auto& piece : sEqpmtList()) {
         if (piece.isWearing != 0 || getCardTypeByCCId(piece.ccId) != 11) continue;
         const std::string entry = eqpmtEntry(piece);

@@ -1,22 +1,91 @@
-// DaoJi realm. For now only the current row the attributes read; experience,
-// levels and the popup's rules join it here.
+// DaoJi realm: a levelled realm fed with realm-experience stacks, or raised a
+// level by a video three times a day. The gains are those of the current
+// level's row, not a sum over levels.
 #include "core/ProgressData.h"
 #include "core/RunData.h"
 #include "core/Services.h"
 
 namespace lingka {
 
+namespace {
+
+const std::vector<ExtraLevelDaoJi>& daojiRows() { return ProgressData::instance().extraDaoJi; }
+
+const ExtraLevelDaoJi* daojiRowOfLevel(int level) {
+    for (const auto& row : daojiRows())
+        if (row.level == level) return &row;
+    return nullptr;
+}
+
+// The rows are in level order from 1, so the top level is their number.
+int daojiTopLevel() { return static_cast<int>(daojiRows().size()); }
+
+}  // namespace
+
 void RunData::setDaoJiAttrs() {
     cntDaoji = ExtraLevelDaoJi{};  // level 0: a blank row, never a table row
     const int level = playerData.daojiData.level;
     if (level <= 0) return;
-    for (const auto& row : ProgressData::instance().extraDaoJi) {
-        if (row.level == level) {
-            cntDaoji = row;
-            return;
-        }
+    if (const ExtraLevelDaoJi* row = daojiRowOfLevel(level)) {
+        cntDaoji = *row;
+        return;
     }
     logError("找不到道基等级数据: " + std::to_string(level));
+}
+
+const ExtraLevelDaoJi* RunData::getDaoJiData() const {
+    const int level = playerData.daojiData.level;
+    return level > 0 ? daojiRowOfLevel(level) : nullptr;
+}
+
+const ExtraLevelDaoJi* RunData::getDaoJiNextData() const {
+    const int level = playerData.daojiData.level;
+    if (level >= daojiTopLevel()) return nullptr;
+    return daojiRowOfLevel(level + 1);
+}
+
+bool RunData::upgradeDaoJi() {
+    if (!getDaoJiNextData()) return false;
+    ++playerData.daojiData.level;
+    setDaoJiAttrs();
+    updatePlayerAttrs();
+    return true;
+}
+
+void RunData::updateDaoJiExp(std::int64_t exp) {
+    ExtraLevelDaoJiData& dj = playerData.daojiData;
+    if (exp > 0) dj.cntExp = addSaturating(dj.cntExp, exp);
+    // The row at list position L is the price of rising from level L to L + 1.
+    while (dj.level >= 0 && dj.level < daojiTopLevel()) {
+        const int cost = daojiRows()[static_cast<std::size_t>(dj.level)].upgradeExp;
+        if (dj.cntExp < cost || !upgradeDaoJi()) break;
+        dj.cntExp -= cost;
+    }
+}
+
+std::int64_t RunData::feedDaoJi(int ccId) {
+    const StorageMaterial* stack = getSMaterialByCCId(ccId);
+    const CommonCard* card = getCommonCardById(ccId);
+    if (!stack || !card) return 0;
+    const std::int64_t exp = static_cast<std::int64_t>(stack->cpQuantity) * card->effect1;
+    deleteSMaterialById(ccId);
+    updateDaoJiExp(exp);
+    return exp;
+}
+
+std::string RunData::daojiADRefusal() const {
+    if (checkADDJTimes()) return "当日已采集3次";
+    // No video for a level that cannot be given.
+    if (!getDaoJiNextData()) return "已满级";
+    return "";
+}
+
+RealmOutcome RunData::daojiADReward() {
+    if (const std::string why = daojiADRefusal(); !why.empty()) return {why, {}};
+    updateADCountTimes();
+    updateADDJTimes();
+    upgradeDaoJi();
+    return {};
 }
 
 }  // namespace lingka

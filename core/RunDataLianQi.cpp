@@ -1,7 +1,13 @@
-// LianQi realm. For now only the tier weights that every start rebuilds; the
-// draws and the popup's rules join them here.
+// LianQi realm: the tier weights every start rebuilds, the paid ordinary draw
+// (eight a day at a steeply rising price) and the video draw from the better
+// tiers (five a day). Each draw adds one outcome row's gains for good.
+#include <algorithm>
+#include <charconv>
+
+#include "core/MyUtils.h"
 #include "core/ProgressData.h"
 #include "core/RunData.h"
+#include "core/Services.h"
 
 namespace lingka {
 
@@ -12,6 +18,20 @@ int tierWeight(int tier) {
     for (const auto& row : ProgressData::instance().extraLianQi)
         if (row.tier == tier) return row.weight;
     return 0;
+}
+
+// A tier drawn by its weights, then one of its rows at random; null when the
+// tier has no row (the content checker keeps that from shipping).
+const ExtraLevelLianQi* pickLianQiRow(const std::vector<int>& weights, int firstTier) {
+    const int tier = RunData::getLotteryResult(weights) + firstTier;
+    std::vector<const ExtraLevelLianQi*> rows;
+    for (const auto& row : ProgressData::instance().extraLianQi)
+        if (row.tier == tier) rows.push_back(&row);
+    if (rows.empty()) {
+        logError("炼气档位没有结果: " + std::to_string(tier));
+        return nullptr;
+    }
+    return rows[static_cast<std::size_t>(MyUtils::getRandomInt(0, static_cast<int>(rows.size()) - 1))];
 }
 
 }  // namespace
@@ -25,6 +45,88 @@ void RunData::initLianQiADWeights() {
     // The video draw only reaches tiers 3 to 6, with the same weights.
     lianqiADWeights.clear();
     for (int tier = 3; tier <= 6; ++tier) lianqiADWeights.push_back(tierWeight(tier));
+}
+
+int RunData::getCntLianQiCost() const {
+    const int last = static_cast<int>(lianqiCosts.size()) - 1;
+    return lianqiCosts[static_cast<std::size_t>(std::clamp(playerData.lianqiData.normalRecord, 0, last))];
+}
+
+bool RunData::cntLQCost() {
+    const int cost = getCntLianQiCost();
+    if (!checkCurrencyEnough(cost)) return false;
+    updateCurrency(cost, false);
+    return true;
+}
+
+void RunData::handleLianQiAttrByType(int type, const ExtraLevelLianQi& row) {
+    ExtralLevelLianQiData& lq = playerData.lianqiData;
+    auto add = [](int& field, int gain) { field = addSaturating(field, gain); };
+    switch (type) {
+        case 1:
+            add(lq.expValue, row.exp);
+            playerData.cntExp = addSaturating(playerData.cntExp, static_cast<double>(row.exp));
+            break;
+        case 2: add(lq.attack, row.attack); break;
+        case 3: add(lq.defense, row.defense); break;
+        case 4: add(lq.health, row.health); break;
+        case 5: add(lq.dodge, row.dodge); break;
+        case 6: add(lq.accurate, row.accurate); break;
+        case 7: add(lq.crit, row.crit); break;
+        case 8: add(lq.critDamage, row.critDamage); break;
+        case 9: add(lq.doubleHit, row.doubleHit); break;
+        case 10: add(lq.reflect, row.reflect); break;
+        default: break;
+    }
+}
+
+namespace {
+
+// The row's gains, type by type in the order listed ("1_2": experience, then
+// attack); a part that is not a number does nothing.
+void applyLianQiRow(RunData& run, const ExtraLevelLianQi& row) {
+    std::string_view rest = row.attrEffect;
+    while (!rest.empty()) {
+        const std::size_t cut = rest.find('_');
+        const std::string_view part = rest.substr(0, cut);
+        int type = 0;
+        if (std::from_chars(part.data(), part.data() + part.size(), type).ec == std::errc{})
+            run.handleLianQiAttrByType(type, row);
+        if (cut == std::string_view::npos) break;
+        rest.remove_prefix(cut + 1);
+    }
+    run.updatePlayerAttrs();
+}
+
+}  // namespace
+
+const ExtraLevelLianQi* RunData::getLianqiTierEffect(bool isAD) {
+    const ExtraLevelLianQi* row = isAD ? pickLianQiRow(lianqiADWeights, 3) : pickLianQiRow(lianqiNormalWeights, 1);
+    if (row) applyLianQiRow(*this, *row);
+    return row;
+}
+
+RealmOutcome RunData::lianqiNormalDraw() {
+    if (checkNormalLQTimes()) return {"当日已采气8次", {}};
+    if (!checkCurrencyEnough(getCntLianQiCost())) return {"灵石不足", {}};
+    const ExtraLevelLianQi* row = pickLianQiRow(lianqiNormalWeights, 1);
+    if (!row) return {"采气失败，请稍后再试", {}};
+    cntLQCost();
+    updateNormalLQTimes();
+    applyLianQiRow(*this, *row);
+    return {{}, row->desc};
+}
+
+std::string RunData::lianqiADRefusal() const { return checkADLQTimes() ? "已广告采集5次" : ""; }
+
+RealmOutcome RunData::lianqiADReward() {
+    if (const std::string why = lianqiADRefusal(); !why.empty()) return {why, {}};
+    const ExtraLevelLianQi* row = pickLianQiRow(lianqiADWeights, 3);
+    if (!row) return {"采气失败，请稍后再试", {}};
+    updateADCountTimes();
+    updateADLQTimes();
+    applyLianQiRow(*this, *row);
+    return {{}, row->desc};
 }
 
 }  // namespace lingka

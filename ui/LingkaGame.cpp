@@ -23,6 +23,7 @@
 #include "ui/TakuADManager.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
+#include "ui/realms/RealmPopups.h"
 
 namespace lingka::ui {
 
@@ -176,6 +177,7 @@ private:
     }
 
     void enterMainGame(engine::App& app) {
+        registerRealmPopups();
         app.ui().push<MainCanvas>(app);
         inGame_ = true;
         EventManager::instance().callStartMainGame();

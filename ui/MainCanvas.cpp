@@ -281,6 +281,8 @@ void MainCanvas::OnStartMainGame() {
     offlineRewards();
     // After the settlement: the HUD shows the record as the absence left it.
     refreshHud();
+    // Realm cards that waited for a slot (or a board that lost them) are placed now, or named as waiting.
+    EventManager::instance().callCheckPlayerExtraLevel();
     if (auto* pool = dynamic_cast<CardsPool*>(cardsPool_.get())) pool->scrollToLeftEdge();
 }
 

@@ -137,7 +137,7 @@ void PopupContainer::showCommonCardPopup(int ccpIdx, int ccId, int cpIdx, int ui
     present(cardPopupTemplate(request));
 }
 
-std::unique_ptr<Node> PopupContainer::cardPopupTemplate(const CardPopupRequest& r) const {
+std::unique_ptr<Node> PopupContainer::cardPopupTemplate(const CardPopupRequest& r) {
     const int cardType = RunData::getCardTypeByCCId(r.ccId);
     std::string name = RunData::getCommonCardNameById(r.ccId);
     if (name.empty()) name = "灵卡";

@@ -66,6 +66,8 @@ public:
     static int menuPopupIndex(int menuValue);
     // The title of menu popup 0 to 3 ("坤舆万图集", "储物戒指", "坊市", "天道商店").
     static std::string menuPopupTitle(int index);
+    // What a card popup not built yet shows: the card's frame, name and a line.
+    static std::unique_ptr<engine::Node> cardPopupTemplate(const CardPopupRequest& r);
 
     // ---- Showing ----
     void showMenuPopup(int index);
@@ -91,7 +93,6 @@ public:
 private:
     void present(std::unique_ptr<engine::Node> popup);
     void removeCurrent();
-    std::unique_ptr<engine::Node> cardPopupTemplate(const CardPopupRequest& r) const;
 
     engine::App& app_;
     engine::Node* layer_;           // holds the popup object

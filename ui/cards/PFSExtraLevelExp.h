@@ -16,6 +16,8 @@ public:
 
 protected:
     void dropOn(PFSCardObj* target) override;
+    // Over the DaoJi card: the whole stack goes into the realm and the card leaves.
+    bool feedCard(PFSCommonCard& target, DropAction action) override;
 };
 
 }  // namespace lingka::ui

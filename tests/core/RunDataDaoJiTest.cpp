@@ -1,0 +1,112 @@
+// DaoJi: experience paying for one or several levels, the gains of the
+// current level, feeding a stack from the board, the video level.
+#include "RealmFixture.h"
+
+namespace lingka::test {
+
+namespace {
+
+using DaoJiTest = RealmTest;
+
+TEST_F(DaoJiTest, ExperienceRisesEveryLevelItPaysFor) {
+    struct Case {
+        int level, exp, fed;
+        int wantLevel, wantExp;
+    };
+    const std::vector<Case> cases{
+        {0, 0, 450, 2, 50},     // 100 + 300, two levels at once
+        {0, 0, 99, 0, 99},      // short of the first
+        {0, 0, 900, 3, 0},      // every level, exactly
+        {3, 0, 1000, 3, 1000},  // the top only gathers
+        {1, 250, 50, 2, 0},     // what was gathered counts
+    };
+    for (const Case& c : cases) {
+        daoji() = {};
+        daoji().level = c.level;
+        daoji().cntExp = c.exp;
+        run().setDaoJiAttrs();
+        run().updateDaoJiExp(c.fed);
+        EXPECT_EQ(daoji().level, c.wantLevel) << "from level " << c.level << " fed " << c.fed;
+        EXPECT_EQ(daoji().cntExp, c.wantExp) << "from level " << c.level << " fed " << c.fed;
+        EXPECT_EQ(run().cntDaoji.level, c.wantLevel);
+    }
+}
+
+TEST_F(DaoJiTest, TheGainsAreThoseOfTheCurrentLevelsRow) {
+    const int attack = player().finalAttack;
+    const int dodge = player().finalDodge;
+    run().updateDaoJiExp(450);
+    EXPECT_EQ(run().cntDaoji.name, "道基二层");
+    EXPECT_EQ(player().finalAttack, attack + 10);
+    EXPECT_EQ(player().finalDodge, dodge + 25);
+    ASSERT_NE(run().getDaoJiData(), nullptr);
+    EXPECT_EQ(run().getDaoJiData()->level, 2);
+    ASSERT_NE(run().getDaoJiNextData(), nullptr);
+    EXPECT_EQ(run().getDaoJiNextData()->upgradeExp, 500);
+}
+
+TEST_F(DaoJiTest, LevelZeroHasNoRowAndTheTopHasNoNext) {
+    EXPECT_EQ(run().getDaoJiData(), nullptr);
+    EXPECT_EQ(run().cntDaoji, ExtraLevelDaoJi{});
+    daoji().level = 3;
+    EXPECT_EQ(run().getDaoJiNextData(), nullptr);
+    EXPECT_FALSE(run().upgradeDaoJi());
+    EXPECT_EQ(daoji().level, 3);
+}
+
+TEST_F(DaoJiTest, AStackLetGoOverTheCardGoesInWholeAndTheCardLeaves) {
+    putInSlot(10, "c-50012-15-15");
+    putStack(11, 80, 5);
+    EXPECT_EQ(run().resolveDrop(11, 10), DropAction::feedRealm);
+    EXPECT_EQ(run().feedDaoJi(80), 200);
+    EXPECT_EQ(daoji().level, 1);  // 200: level 1 for 100, 100 towards 300
+    EXPECT_EQ(daoji().cntExp, 100);
+    EXPECT_EQ(run().getSMaterialByCCId(80), nullptr);
+    run().cpUpdateCPMaterialCard(80, true);
+    EXPECT_EQ(slot(11), "n");
+    EXPECT_EQ(slot(10), "c-50012-15-15");
+
+    EXPECT_EQ(run().feedDaoJi(80), 0);  // nothing left to feed
+}
+
+TEST_F(DaoJiTest, RealmExperienceOverAnotherRealmOnlyMoves) {
+    putInSlot(10, "c-50012-14-14");  // LianQi
+    putStack(11, 80, 5);
+    EXPECT_EQ(run().resolveDrop(11, 10), DropAction::swap);
+}
+
+TEST_F(DaoJiTest, TheVideoLevelKeepsTheGatheredExperience) {
+    daoji().level = 1;
+    daoji().cntExp = 250;
+    run().setDaoJiAttrs();
+    ASSERT_EQ(run().daojiADRefusal(), "");
+    EXPECT_TRUE(run().daojiADReward().done());
+    EXPECT_EQ(daoji().level, 2);
+    EXPECT_EQ(daoji().cntExp, 250);
+    EXPECT_EQ(daoji().ADRecord, 1);
+    EXPECT_EQ(player().adCountTimes, 1);
+    EXPECT_EQ(run().getDaoJiNextData()->upgradeExp, 500);
+}
+
+TEST_F(DaoJiTest, TheVideoIsRefusedAtTheLimitAndAtTheTopBeforeItIsShown) {
+    struct Case {
+        int level, videos;
+        std::string warning;
+    };
+    const std::vector<Case> cases{{0, 2, ""}, {0, 3, "当日已采集3次"}, {3, 0, "已满级"}, {3, 3, "当日已采集3次"}};
+    for (const Case& c : cases) {
+        daoji().level = c.level;
+        daoji().ADRecord = c.videos;
+        EXPECT_EQ(run().daojiADRefusal(), c.warning) << "level " << c.level << ", " << c.videos << " videos";
+    }
+    daoji().level = 3;
+    daoji().ADRecord = 0;
+    EXPECT_EQ(run().daojiADReward().warning, "已满级");
+    EXPECT_EQ(daoji().level, 3);
+    EXPECT_EQ(daoji().ADRecord, 0);
+    EXPECT_EQ(player().adCountTimes, 0);
+}
+
+}  // namespace
+
+}  // namespace lingka::test

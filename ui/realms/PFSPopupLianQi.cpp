@@ -1,0 +1,136 @@
+#include "ui/realms/PFSPopupLianQi.h"
+
+#include "core/EventManager.h"
+#include "core/RunData.h"
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Panel.h"
+#include "ui/AttrText.h"
+#include "ui/AudioManager.h"
+#include "ui/Theme.h"
+#include "ui/realms/RealmKit.h"
+#include "ui/realms/RealmVideo.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* normalLabel = "开始采气";
+constexpr const char* adLabel = "采气";
+constexpr const char* busyLabel = "采气中";
+constexpr float bodyW = 848;
+
+}  // namespace
+
+std::string PFSPopupLianQi::attrText(int attrIdx) {
+    if (attrIdx < 0 || attrIdx >= static_cast<int>(RunData::lianqiAttrs.size())) return "";
+    const ExtralLevelLianQiData& lq = RunData::instance().playerData.lianqiData;
+    const std::string name(RunData::lianqiAttrs[static_cast<std::size_t>(attrIdx)]);
+    const std::array<int, 10> values{lq.expValue, lq.attack,   lq.defense,    lq.health,    lq.dodge,
+                                     lq.accurate, lq.crit,     lq.critDamage, lq.doubleHit, lq.reflect};
+    const int v = values[static_cast<std::size_t>(attrIdx)];
+    return name + ":" + (attrIdx < 4 ? std::to_string(v) : chanceText(v));
+}
+
+PFSPopupLianQi::PFSPopupLianQi(App& app) : PopupFrame("炼气", {960, 1460}, 0, "PFSPopupLianQi") {
+    Node& b = body();
+    realmkit::label(b, "采气所得", {0, 0, bodyW, 60}, theme::fontSmall, theme::inkSoft, HAlign::Center, "caption");
+
+    // Ten rows in two columns, banded by row.
+    auto& attrs = b.add<Node>("attrsContainer");
+    attrs.setRect({0, 64, bodyW, 380});
+    constexpr float rowH = 76;
+    for (int i = 0; i < 10; ++i) {
+        const int row = i / 2;
+        const int col = i % 2;
+        if (col == 0 && row % 2 == 0) {
+            auto& band = attrs.add<Panel>(theme::parchment.withAlpha(0.6f), "band");
+            band.setRect({0, row * rowH, bodyW, rowH});
+        }
+        attrItems_[static_cast<std::size_t>(i)] =
+            &realmkit::label(attrs, "", {40.0f + col * bodyW / 2, row * rowH, bodyW / 2 - 60, rowH}, theme::fontBody,
+                             theme::textTitle, HAlign::Left, "LianQiAttrItem" + std::to_string(i));
+    }
+
+    auto& rule = b.add<Image>(theme::img::divider, "divider");
+    rule.setRect({124, 460, 600, 24});
+
+    txtResult_ = &realmkit::outcomeBox(b, {0, 500, bodyW, 400}, "采气结果");
+
+    normalBtn_ = &realmkit::actionButton(b, normalLabel, {34, 950, 360, 120}, true, "normalBtn",
+                                         [this] { zNormalLottery(); });
+    adBtn_ = &realmkit::actionButton(b, adLabel, {454, 950, 360, 120}, false, "adBtn", [this] { zADLottery(); });
+    txtNormalCost_ = &realmkit::label(b, "", {0, 1080, bodyW / 2, 60}, theme::fontSmall, theme::textBody,
+                                      HAlign::Center, "txtNormalCost");
+    txtADTimes_ = &realmkit::label(b, "", {bodyW / 2, 1080, bodyW / 2, 60}, theme::fontSmall, theme::textBody,
+                                   HAlign::Center, "txtADTimes");
+    realmkit::label(b, "看视频采气只会抽中第三档及以上的机缘", {0, 1170, bodyW, 60}, theme::fontSmall, theme::inkSoft,
+                    HAlign::Center, "hint");
+
+    reveal_ = std::make_unique<RevealText>(app.scheduler(), *txtResult_,
+                                           std::vector<RevealText::ActionButton>{{normalBtn_, normalLabel}, {adBtn_, adLabel}},
+                                           busyLabel);
+    updateNormalLQCost();
+    updateADLQTimes();
+    updateAttrs();
+}
+
+void PFSPopupLianQi::setLianQiData(int ccId, int cpIdx) {
+    cntCCId_ = ccId;
+    cntCPIdx_ = cpIdx;
+    updateAttrs();
+}
+
+void PFSPopupLianQi::updateAttrs() {
+    for (std::size_t i = 0; i < attrItems_.size(); ++i) attrItems_[i]->setText(attrText(static_cast<int>(i)));
+}
+
+void PFSPopupLianQi::updateNormalLQCost() {
+    const int cost = RunData::instance().getCntLianQiCost();
+    txtNormalCost_->setText(cost == 9999 ? "当日已采气8次" : "消耗" + std::to_string(cost) + "灵石");
+}
+
+void PFSPopupLianQi::updateADLQTimes() {
+    txtADTimes_->setText("每日次数(" + std::to_string(RunData::instance().playerData.lianqiData.ADRecord) + "/" +
+                         std::to_string(RunData::lqADDailyTimes) + ")");
+}
+
+void PFSPopupLianQi::zNormalLottery() {
+    const RealmOutcome outcome = RunData::instance().lianqiNormalDraw();
+    if (!outcome.done()) {
+        realmkit::warn(outcome.warning);
+        return;
+    }
+    updateNormalLQCost();
+    EventManager::instance().callUpdateHUDCurrency();
+    showDraw(outcome.text);
+}
+
+void PFSPopupLianQi::zADLottery() {
+    // The draw is the rule's, granted even if this popup has gone by the time the video ends.
+    NodeRef self = ref();
+    playRealmVideo(RunData::instance().lianqiADRefusal(), [self] {
+        const RealmOutcome outcome = RunData::instance().lianqiADReward();
+        auto* popup = static_cast<PFSPopupLianQi*>(self.get());
+        if (!outcome.done()) {
+            realmkit::warn(outcome.warning);
+        } else if (popup) {
+            popup->updateADLQTimes();
+            popup->showDraw(outcome.text);
+        } else {
+            realmkit::attrsChanged();
+        }
+    });
+}
+
+void PFSPopupLianQi::showDraw(const std::string& desc) {
+    AudioManager::Ins().PlayExtraLevelSound();
+    realmkit::attrsChanged();
+    lqResult_ = desc;
+    reveal_->start(desc, [this] { updateAttrs(); });
+}
+
+}  // namespace lingka::ui

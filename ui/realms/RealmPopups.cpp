@@ -1,0 +1,39 @@
+#include "ui/realms/RealmPopups.h"
+
+#include "core/Services.h"
+#include "ui/realms/PFSPopupDaoJi.h"
+#include "ui/realms/PFSPopupJinDan.h"
+#include "ui/realms/PFSPopupLianQi.h"
+
+namespace lingka::ui {
+
+namespace {
+constexpr int realmCardType = 13;
+}  // namespace
+
+std::unique_ptr<engine::Node> handleExtraLevel(engine::App& app, const CardPopupRequest& r) {
+    switch (r.uiId) {
+        case 1: {
+            auto popup = std::make_unique<PFSPopupLianQi>(app);
+            popup->setLianQiData(r.ccId, r.cpIdx);
+            return popup;
+        }
+        case 2: {
+            auto popup = std::make_unique<PFSPopupDaoJi>(app);
+            popup->setDaoJiData(r.ccId, r.cpIdx);
+            return popup;
+        }
+        case 3: return std::make_unique<PFSPopupJinDan>(app);  // fills itself
+        case 4:
+        case 5:
+        case 6:
+        case 7: return PopupContainer::cardPopupTemplate(r);
+        default:
+            logInfo("没有该类型的卡");
+            return PopupContainer::cardPopupTemplate(r);
+    }
+}
+
+void registerRealmPopups() { PopupContainer::registerCardPopup(realmCardType, handleExtraLevel); }
+
+}  // namespace lingka::ui
