@@ -18,9 +18,11 @@ using namespace engine;
 namespace {
 
 // Where the lines of a panel stand: over the lower part of the picture, on a soft shade.
-constexpr float kFirstLineY = 1430;
-constexpr float kLineStep = 136;
-constexpr float kLineHeight = 128;
+constexpr float kBlockCentreY = 1630;
+constexpr float kRowHeight = 64;  // one row of text at kLineFont
+constexpr float kLineGap = 40;
+
+float rowsOf(const std::string& line) { return 1.0f + static_cast<float>(std::count(line.begin(), line.end(), '\n')); }
 constexpr int kLineFont = 46;
 
 }  // namespace
@@ -63,15 +65,21 @@ GameStory::GameStory(App& app, std::function<void()> enterMainGame, std::vector<
         panel.fillParent();
         panel.setVisible(false);
         // A soft dark shade so light lines read on any picture.
-        auto& shade = panel.add<Image>("Textures/Story/story_band", "shade");
-        shade.setRect({0, kFirstLineY - 250, kLogicalWidth, 860});
+        auto& shade = panel.add<Image>(theme::img::storyBand, "shade");
+        shade.setRect({0, kBlockCentreY - 450, kLogicalWidth, 860});
         auto& content = panel.add<Node>("contentContainer");
         content.fillParent();
         std::vector<Text*> texts;
+        // The lines stand one under the other, the block centred on the shade.
+        float height = 0;
+        for (const auto& line : lines_[p]) height += rowsOf(line) * kRowHeight + kLineGap;
+        float y = kBlockCentreY - (height - kLineGap) / 2;
         for (std::size_t l = 0; l < lines_[p].size(); ++l) {
             auto& t = content.add<Text>(lines_[p][l], kLineFont, "line" + std::to_string(l));
             t.setMarkup(false);
-            t.setRect({60, kFirstLineY + kLineStep * static_cast<float>(l), kLogicalWidth - 120, kLineHeight});
+            const float h = rowsOf(lines_[p][l]) * kRowHeight;
+            t.setRect({60, y, kLogicalWidth - 120, h});
+            y += h + kLineGap;
             t.setAlign(HAlign::Center, VAlign::Middle);
             t.setColor(theme::textOnDark);
             t.setOpacity(0);
@@ -115,7 +123,7 @@ void GameStory::buildNamingPanel() {
     auto& dice = body.add<Button>("", theme::fontButton, "zRandomName");
     theme::styleSecondary(dice);
     dice.setAnchoring({{0.5f, 0}, {0.5f, 0}, {0, 0}, {rowX + boxW + gap, rowY}, {diceS, boxH}});
-    auto& pips = dice.add<Image>("Textures/UI/icon_dice", "diceIcon");
+    auto& pips = dice.add<Image>(theme::img::iconDice, "diceIcon");
     pips.pinAt({0.5f, 0.5f}, {0, -2}, {84, 84});
     onClickWithSound(dice, [this] { zRandomName(); });
 

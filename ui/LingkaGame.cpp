@@ -23,6 +23,7 @@
 #include "ui/TakuADManager.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
+#include "ui/goods/GoodsPopups.h"
 #include "ui/realms/RealmPopups.h"
 
 namespace lingka::ui {
@@ -159,6 +160,7 @@ private:
     // The audio manager (the music begins) and the load sequence; a damaged
     // package ends here with a popup whose only button quits.
     StartupOutcome load(engine::App& app) {
+        registerGoodsPopups();
         audio_ = std::make_unique<AudioManager>(app);
         PFSPopupShop::registerPopup();
         PFSPopupBook::registerPopup();

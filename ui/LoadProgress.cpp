@@ -55,13 +55,13 @@ LoadProgress::LoadProgress(App& app, std::shared_ptr<LoginCompliance> login, boo
 
     auto& bg = add<Image>(theme::img::bgLoading, "background");
     bg.fillParent();
-    auto& title = add<Image>("Textures/Backgrounds/title_lingka", "title");
+    auto& title = add<Image>(theme::img::titleLingka, "title");
     title.setRect({130, 330, 820, 460});
 
-    imgLoadProgress_ = &add<Image>("Textures/UI/loading_back", "imgLoadProgress");
+    imgLoadProgress_ = &add<Image>(theme::img::loadingBack, "imgLoadProgress");
     imgLoadProgress_->setRect(kBarRect);
     imgLoadProgress_->setSlices(kBarSlices);
-    imgFilled_ = &imgLoadProgress_->add<Image>("Textures/UI/loading_fill", "imgFilled");
+    imgFilled_ = &imgLoadProgress_->add<Image>(theme::img::loadingFill, "imgFilled");
     imgFilled_->fillParent();
     imgFilled_->setSlices(kBarSlices);
     imgFilled_->setFillAmount(0);
@@ -146,7 +146,15 @@ Routine LoadProgress::barRoutine() {
 }
 
 Routine LoadProgress::answerTimeout(int attempt) {
-    co_await waitReal(LoginCompliance::kAnswerTimeout);
+    // The service answers between frames; while it is awaited the loop wakes
+    // often enough to hand its answer over, and gives up after the timeout.
+    constexpr double kStep = 0.1;
+    using State = LoginCompliance::State;
+    for (double waited = 0; waited < LoginCompliance::kAnswerTimeout; waited += kStep) {
+        if (login_.attempt() != attempt || (login_.state() != State::SigningIn && login_.state() != State::Checking))
+            co_return;
+        co_await waitReal(kStep);
+    }
     login_.answerTimedOut(attempt);
 }
 
@@ -192,11 +200,6 @@ void LoadProgress::zClickEnter() {
     }
     if (!login_.enterAllowed()) return;
     entered_ = true;
-    // Why the way in is closed, in the same place.
-    txtLoginTip_ = &tipPlate_->add<Text>("", theme::fontBody, "txtLoginTip");
-    txtLoginTip_->fillParent(24, 16, 24, 16);
-    txtLoginTip_->setAlign(HAlign::Center, VAlign::Middle);
-    txtLoginTip_->setColor(theme::goldLight);
     tipPlate_->setVisible(false);
     enterBtn_->setVisible(false);
     login_.changed = nullptr;

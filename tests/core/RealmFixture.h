@@ -1,7 +1,7 @@
 // The board fixture with the realms' tables: LianQi outcome rows by tier,
 // three DaoJi levels (100, 300, 500), 300 JinDan levels (level 5 costs 120,
 // the others their level number; values 10 x level, crit damage = level),
-// the five JinDan materials (89 to 93) and a realm-experience stack (80,
+// 300 HuaShen rows (row 1: 123456 experience), the five JinDan materials (89 to 93) and a realm-experience stack (80,
 // worth 40 each). Catalogue 21 is the JinDan realm card.
 #pragma once
 
@@ -41,6 +41,13 @@ inline void fillRealmTables(MemoryTextResources& texts) {
         jindan.push_back(std::to_string(lv) + "," + cost + "," + v + "," + v + "," + v + "," + v + "," + std::to_string(lv));
     }
     texts.set("Texts/extralevel_jindan", tableText(7, jindan));
+    // level,expReward,attack,defense,health: row 1 gives 123456 experience, row L else 1000 L; L attack and defense, 10 L health.
+    std::vector<std::string> huashen;
+    for (int lv = 1; lv <= 300; ++lv) {
+        const std::string l = std::to_string(lv);
+        huashen.push_back(l + "," + (lv == 1 ? "123456" : std::to_string(1000 * lv)) + "," + l + "," + l + "," + std::to_string(10 * lv));
+    }
+    texts.set("Texts/extralevel_huashen", tableText(5, huashen));
 }
 
 class RealmTest : public BoardTest {

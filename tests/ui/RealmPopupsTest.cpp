@@ -7,7 +7,9 @@
 #include "engine/Utf8.h"
 #include "ui/PopupContainer.h"
 #include "ui/realms/PFSPopupDaoJi.h"
+#include "ui/realms/PFSPopupHuaShen.h"
 #include "ui/realms/PFSPopupJinDan.h"
+#include "ui/realms/PFSPopupLawRealm.h"
 #include "ui/realms/PFSPopupLianQi.h"
 #include "ui/realms/RevealText.h"
 
@@ -158,6 +160,34 @@ TEST_F(RealmPopupsTest, JinDanRowsAtTheTopAndCritDamageInTenths) {
     auto& first = child<engine::Node>(popup, "JinDanAttrItem0");
     EXPECT_EQ(child<engine::Text>(first, "txtAttrLevel").text(), "癸水丹 0级");
     EXPECT_EQ(child<engine::Text>(first, "txtMaterialNum").text(), "(拥有0个)");
+}
+
+TEST_F(RealmPopupsTest, LawRowsAndHuaShenRowsReadTheRecord) {
+    PlayerGameData& p = player();
+    p.hetiData.levels[5] = 2;
+    p.hetiData.values[5] = 2;
+    p.hetiData.exps[5] = 17;
+    p.lianxuData.levels[4] = 1;
+    p.lianxuData.exps[4] = 3;
+    const auto time = PFSPopupLawRealm::rowTexts(true, 5);
+    EXPECT_EQ(time.name, "时间(2级)");
+    EXPECT_EQ(time.value, "连击+2%");
+    EXPECT_EQ(time.exp, "17/30");
+    const auto earth = PFSPopupLawRealm::rowTexts(false, 4);
+    EXPECT_EQ(earth.name, "土(1级)");
+    EXPECT_EQ(earth.value, "暂无加成");
+    EXPECT_EQ(earth.exp, "3/10");
+    p.huashenData.expValue = 123456;
+    EXPECT_EQ(PFSPopupHuaShen::attrText(0), "修为:12.35万");
+
+    p.mainCurrency = 0;
+    auto& lianxu = open<PFSPopupLawRealm>(6);
+    EXPECT_EQ(child<engine::Text>(lianxu, "txtNormalCost").text(), "消耗5W灵石");
+    lianxu.zNormalLottery();
+    EXPECT_FALSE(lianxu.revealing());
+    p.hetiData.normalRecord = 2;
+    auto& heti = open<PFSPopupLawRealm>(7);
+    EXPECT_EQ(child<engine::Text>(heti, "txtNormalCost").text(), "消耗20W灵石");
 }
 
 }  // namespace

@@ -2,27 +2,17 @@
 
 #include "core/EventManager.h"
 #include "core/RunData.h"
-#include "engine/App.h"
-#include "engine/Button.h"
-#include "engine/Image.h"
 #include "engine/Panel.h"
 #include "ui/AttrText.h"
-#include "ui/AudioManager.h"
 #include "ui/Theme.h"
 #include "ui/realms/RealmKit.h"
-#include "ui/realms/RealmVideo.h"
 
 namespace lingka::ui {
 
 using namespace engine;
 
 namespace {
-
-constexpr const char* normalLabel = "开始采气";
-constexpr const char* adLabel = "采气";
-constexpr const char* busyLabel = "采气中";
 constexpr float bodyW = 848;
-
 }  // namespace
 
 std::string PFSPopupLianQi::attrText(int attrIdx) {
@@ -35,10 +25,11 @@ std::string PFSPopupLianQi::attrText(int attrIdx) {
     return name + ":" + (attrIdx < 4 ? std::to_string(v) : chanceText(v));
 }
 
-PFSPopupLianQi::PFSPopupLianQi(App& app) : PopupFrame("炼气", {960, 1460}, 0, "PFSPopupLianQi") {
+PFSPopupLianQi::PFSPopupLianQi(App& app)
+    : RevealRealmPopup(app, {"炼气", {960, 1460}, "PFSPopupLianQi", "开始采气", "采气", "采气中", "采气结果",
+                             "看视频采气只会抽中第三档及以上的机缘", 500}) {
     Node& b = body();
     realmkit::label(b, "采气所得", {0, 0, bodyW, 60}, theme::fontSmall, theme::inkSoft, HAlign::Center, "caption");
-
     // Ten rows in two columns, banded by row.
     auto& attrs = b.add<Node>("attrsContainer");
     attrs.setRect({0, 64, bodyW, 380});
@@ -54,27 +45,7 @@ PFSPopupLianQi::PFSPopupLianQi(App& app) : PopupFrame("炼气", {960, 1460}, 0, 
             &realmkit::label(attrs, "", {40.0f + col * bodyW / 2, row * rowH, bodyW / 2 - 60, rowH}, theme::fontBody,
                              theme::textTitle, HAlign::Left, "LianQiAttrItem" + std::to_string(i));
     }
-
-    auto& rule = b.add<Image>(theme::img::divider, "divider");
-    rule.setRect({124, 460, 600, 24});
-
-    txtResult_ = &realmkit::outcomeBox(b, {0, 500, bodyW, 400}, "采气结果");
-
-    normalBtn_ = &realmkit::actionButton(b, normalLabel, {34, 950, 360, 120}, true, "normalBtn",
-                                         [this] { zNormalLottery(); });
-    adBtn_ = &realmkit::actionButton(b, adLabel, {454, 950, 360, 120}, false, "adBtn", [this] { zADLottery(); });
-    txtNormalCost_ = &realmkit::label(b, "", {0, 1080, bodyW / 2, 60}, theme::fontSmall, theme::textBody,
-                                      HAlign::Center, "txtNormalCost");
-    txtADTimes_ = &realmkit::label(b, "", {bodyW / 2, 1080, bodyW / 2, 60}, theme::fontSmall, theme::textBody,
-                                   HAlign::Center, "txtADTimes");
-    realmkit::label(b, "看视频采气只会抽中第三档及以上的机缘", {0, 1170, bodyW, 60}, theme::fontSmall, theme::inkSoft,
-                    HAlign::Center, "hint");
-
-    reveal_ = std::make_unique<RevealText>(app.scheduler(), *txtResult_,
-                                           std::vector<RevealText::ActionButton>{{normalBtn_, normalLabel}, {adBtn_, adLabel}},
-                                           busyLabel);
-    updateNormalLQCost();
-    updateADLQTimes();
+    refreshLabels();
     updateAttrs();
 }
 
@@ -86,6 +57,11 @@ void PFSPopupLianQi::setLianQiData(int ccId, int cpIdx) {
 
 void PFSPopupLianQi::updateAttrs() {
     for (std::size_t i = 0; i < attrItems_.size(); ++i) attrItems_[i]->setText(attrText(static_cast<int>(i)));
+}
+
+void PFSPopupLianQi::refreshLabels() {
+    updateNormalLQCost();
+    updateADLQTimes();
 }
 
 void PFSPopupLianQi::updateNormalLQCost() {
@@ -104,33 +80,12 @@ void PFSPopupLianQi::zNormalLottery() {
         realmkit::warn(outcome.warning);
         return;
     }
-    updateNormalLQCost();
     EventManager::instance().callUpdateHUDCurrency();
-    showDraw(outcome.text);
+    showOutcome(outcome.text);
 }
 
 void PFSPopupLianQi::zADLottery() {
-    // The draw is the rule's, granted even if this popup has gone by the time the video ends.
-    NodeRef self = ref();
-    playRealmVideo(RunData::instance().lianqiADRefusal(), [self] {
-        const RealmOutcome outcome = RunData::instance().lianqiADReward();
-        auto* popup = static_cast<PFSPopupLianQi*>(self.get());
-        if (!outcome.done()) {
-            realmkit::warn(outcome.warning);
-        } else if (popup) {
-            popup->updateADLQTimes();
-            popup->showDraw(outcome.text);
-        } else {
-            realmkit::attrsChanged();
-        }
-    });
-}
-
-void PFSPopupLianQi::showDraw(const std::string& desc) {
-    AudioManager::Ins().PlayExtraLevelSound();
-    realmkit::attrsChanged();
-    lqResult_ = desc;
-    reveal_->start(desc, [this] { updateAttrs(); });
+    playVideo(RunData::instance().lianqiADRefusal(), [] { return RunData::instance().lianqiADReward(); });
 }
 
 }  // namespace lingka::ui

@@ -4,50 +4,33 @@
 #pragma once
 
 #include <array>
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "core/Tables.h"
-#include "ui/PopupFrame.h"
-#include "ui/realms/RevealText.h"
-
-namespace lingka::engine {
-class App;
-class Button;
-class Text;
-}  // namespace lingka::engine
+#include "ui/realms/RevealRealmPopup.h"
 
 namespace lingka::ui {
 
-class PFSPopupLianQi final : public PopupFrame {
+class PFSPopupLianQi final : public RevealRealmPopup {
 public:
     explicit PFSPopupLianQi(engine::App& app);
 
     // Opened from the realm card ccId in board slot cpIdx.
     void setLianQiData(int ccId, int cpIdx);
-    void zNormalLottery();
-    void zADLottery();
+    void zNormalLottery() override;
+    void zADLottery() override;
     void updateNormalLQCost();
     void updateADLQTimes();
     void updateAttrs();
-    bool revealing() const { return reveal_->running(); }
 
     // The text of attribute row attrIdx (0 to 9) of the LianQi record; "" for any other index.
     static std::string attrText(int attrIdx);
 
-private:
-    // A draw that went ahead: the sound, the reveal, the HUD.
-    void showDraw(const std::string& desc);
+protected:
+    void refreshLabels() override;
+    void refreshRows() override { updateAttrs(); }
 
-    engine::Text* txtResult_ = nullptr;
-    engine::Text* txtNormalCost_ = nullptr;
-    engine::Text* txtADTimes_ = nullptr;
-    engine::Button* normalBtn_ = nullptr;
-    engine::Button* adBtn_ = nullptr;
+private:
     std::array<engine::Text*, 10> attrItems_{};
-    std::unique_ptr<RevealText> reveal_;
-    std::optional<std::string> lqResult_;  // the last outcome's text; none before the first draw
     int cntCCId_ = 0;
     int cntCPIdx_ = 0;
 };

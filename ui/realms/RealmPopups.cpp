@@ -2,7 +2,9 @@
 
 #include "core/Services.h"
 #include "ui/realms/PFSPopupDaoJi.h"
+#include "ui/realms/PFSPopupHuaShen.h"
 #include "ui/realms/PFSPopupJinDan.h"
+#include "ui/realms/PFSPopupLawRealm.h"
 #include "ui/realms/PFSPopupLianQi.h"
 
 namespace lingka::ui {
@@ -24,10 +26,14 @@ std::unique_ptr<engine::Node> handleExtraLevel(engine::App& app, const CardPopup
             return popup;
         }
         case 3: return std::make_unique<PFSPopupJinDan>(app);  // fills itself
-        case 4:
-        case 5:
-        case 6:
-        case 7: return PopupContainer::cardPopupTemplate(r);
+        case 4: return PopupContainer::cardPopupTemplate(r);
+        case 5: {
+            auto popup = std::make_unique<PFSPopupHuaShen>(app);
+            popup->setHuaShenData(r.ccId, r.cpIdx);
+            return popup;
+        }
+        case 6: return std::make_unique<PFSPopupLawRealm>(app, false);  // fills itself
+        case 7: return std::make_unique<PFSPopupLawRealm>(app, true);
         default:
             logInfo("没有该类型的卡");
             return PopupContainer::cardPopupTemplate(r);

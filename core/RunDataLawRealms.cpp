@@ -1,0 +1,172 @@
+// The two law realms, LianXu (five element laws) and HeTi (the five and the
+// laws of time, space and reincarnation), as one rule with two sets of
+// parameters. A draw picks a law at random and adds points of insight; points
+// turn into levels, and each level adds one to the law's percentage bonus.
+// Ordinary draws cost price × the day's counter (no limit); video draws, five
+// a day, are free and give more points.
+#include <algorithm>
+#include <limits>
+
+#include "core/MyUtils.h"
+#include "core/RunData.h"
+
+namespace lingka {
+
+namespace {
+
+struct LawRealm {
+    int laws;
+    int price;  // spirit stones × the day's counter
+    std::array<int, 2> normalExp;
+    std::array<int, 2> adExp;
+    int adLimit;
+    const std::string_view* names;
+    std::string_view lawSuffix;  // between a law's name and "法则"
+    std::string_view prefix;     // the outcome's opening
+    // Points per level of law i, and the most levels one draw can raise.
+    int (*threshold)(int i);
+    int (*maxLevels)(int i);
+};
+
+const LawRealm lianxu{
+    static_cast<int>(RunData::lxAttrNames.size()),
+    RunData::lxNormalCost,
+    RunData::lxNormalExp,
+    RunData::lxADExp,
+    RunData::lxADDailyTimes,
+    RunData::lxAttrNames.data(),
+    "之",
+    "你以练虚境界修为感悟天地，神识与天地交融，神魂进入太虚之中，感悟着天地法则的本质!无数玄妙之感融入心头，虽刹那间却蕴藏妙法无数，对天地法则的领悟又深刻一分，",
+    [](int) { return RunData::lxUpgradeValue; },
+    [](int) { return 1; },
+};
+
+const LawRealm heti{
+    static_cast<int>(RunData::htAttrNames.size()),
+    RunData::htNormalCost,
+    RunData::htNormalExp,
+    RunData::htADExp,
+    RunData::htADDailyTimes,
+    RunData::htAttrNames.data(),
+    "",
+    "你以合体境界修为感悟天地，神识与天地交融，神魂进入太虚之中，感悟着天地法则的本质!无数玄妙之感融入心态，虽刹那间却蕴藏妙法无数，对天地法则的领悟又深刻一分，",
+    // The five element laws rise at 10 points, two levels at 20; the three advanced ones at 30.
+    [](int i) { return i < 5 ? RunData::htBaseUpgradeValue : RunData::htAdvUpgradeValue; },
+    [](int i) { return i < 5 ? 2 : 1; },
+};
+
+// The record of a law realm; a list shorter than the realm's laws (an old or
+// tampered save) is padded.
+struct LawRecord {
+    int& normalRecord;
+    int& ADRecord;
+    std::vector<int>& levels;
+    std::vector<int>& exps;
+    std::vector<int>& values;
+};
+
+template <class Data>
+LawRecord lawRecord(Data& d, const LawRealm& realm) {
+    for (auto* list : {&d.levels, &d.exps, &d.values})
+        if (list->size() < static_cast<std::size_t>(realm.laws)) list->resize(static_cast<std::size_t>(realm.laws), 0);
+    return {d.normalRecord, d.ADRecord, d.levels, d.exps, d.values};
+}
+
+int lawCost(const LawRealm& realm, int normalRecord) {
+    // A counter below 1 (a tampered save) is never a free draw.
+    const std::int64_t cost = static_cast<std::int64_t>(realm.price) * std::max(normalRecord, 1);
+    return static_cast<int>(std::min<std::int64_t>(cost, std::numeric_limits<int>::max()));
+}
+
+// Adds points to law i; true when it rose a level.
+bool addLawPoints(RunData& run, const LawRealm& realm, LawRecord rec, int i, int gain) {
+    const auto k = static_cast<std::size_t>(i);
+    rec.exps[k] = addSaturating(rec.exps[k], gain);
+    const int step = realm.threshold(i);
+    const int levels = std::min(realm.maxLevels(i), rec.exps[k] / step);
+    if (levels <= 0) return false;
+    rec.exps[k] -= levels * step;
+    rec.levels[k] = addSaturating(rec.levels[k], levels);
+    rec.values[k] = addSaturating(rec.values[k], levels);
+    run.updatePlayerAttrs();
+    return true;
+}
+
+std::array<std::string, 2> lawDraw(RunData& run, const LawRealm& realm, LawRecord rec, bool isAD) {
+    const int i = MyUtils::getRandomInt(0, realm.laws - 1);
+    const std::array<int, 2>& range = isAD ? realm.adExp : realm.normalExp;
+    const int gain = MyUtils::getRandomInt(range[0], range[1]);
+    addLawPoints(run, realm, rec, i, gain);
+    return {std::to_string(i), "<color=red>" + std::string(realm.names[i]) + std::string(realm.lawSuffix) +
+                                   "法则</color>的领悟提高了<color=yellow>" + std::to_string(gain) + "</color>点!"};
+}
+
+RealmOutcome lawNormalDraw(RunData& run, const LawRealm& realm, LawRecord rec) {
+    // The price of this moment: a daily refresh since the popup opened has already lowered it.
+    const int cost = lawCost(realm, rec.normalRecord);
+    if (!run.checkCurrencyEnough(cost)) return {"灵石不足", {}};
+    rec.normalRecord = addSaturating(std::max(rec.normalRecord, 1), 1);
+    run.updateCurrency(cost, false);
+    return {{}, std::string(realm.prefix) + lawDraw(run, realm, rec, false)[1]};
+}
+
+std::string lawADRefusal(const LawRealm& realm, int adRecord) { return adRecord >= realm.adLimit ? "已广告采集5次" : ""; }
+
+RealmOutcome lawADReward(RunData& run, const LawRealm& realm, LawRecord rec) {
+    if (std::string why = lawADRefusal(realm, rec.ADRecord); !why.empty()) return {why, {}};
+    run.updateADCountTimes();
+    ++rec.ADRecord;
+    return {{}, std::string(realm.prefix) + lawDraw(run, realm, rec, true)[1]};
+}
+
+}  // namespace
+
+// ---- LianXu ----
+
+void RunData::initLianXuData() {
+    auto& lx = playerData.lianxuData;
+    lx.levels.insert(lx.levels.end(), 5, 0);
+    lx.exps.insert(lx.exps.end(), 5, 0);
+    lx.values.insert(lx.values.end(), 5, 0);
+}
+
+int RunData::getLXNormalCost() const { return lawCost(lianxu, playerData.lianxuData.normalRecord); }
+void RunData::updateNormalLXTimes() { ++playerData.lianxuData.normalRecord; }
+bool RunData::checkADLXTimes() const { return playerData.lianxuData.ADRecord >= lxADDailyTimes; }
+void RunData::updateADLXTimes() { ++playerData.lianxuData.ADRecord; }
+std::array<std::string, 2> RunData::getLXResultByType(bool isAD) {
+    return lawDraw(*this, lianxu, lawRecord(playerData.lianxuData, lianxu), isAD);
+}
+bool RunData::updateLXAttrData(int aIdx, int aExp) {
+    if (aIdx < 0 || aIdx >= lianxu.laws) return false;
+    return addLawPoints(*this, lianxu, lawRecord(playerData.lianxuData, lianxu), aIdx, aExp);
+}
+RealmOutcome RunData::lianxuNormalDraw() { return lawNormalDraw(*this, lianxu, lawRecord(playerData.lianxuData, lianxu)); }
+std::string RunData::lianxuADRefusal() const { return lawADRefusal(lianxu, playerData.lianxuData.ADRecord); }
+RealmOutcome RunData::lianxuADReward() { return lawADReward(*this, lianxu, lawRecord(playerData.lianxuData, lianxu)); }
+
+// ---- HeTi ----
+
+void RunData::initHeTiData() {
+    auto& ht = playerData.hetiData;
+    ht.levels.insert(ht.levels.end(), 8, 0);
+    ht.exps.insert(ht.exps.end(), 8, 0);
+    ht.values.insert(ht.values.end(), 8, 0);
+}
+
+int RunData::getHTNormalCost() const { return lawCost(heti, playerData.hetiData.normalRecord); }
+void RunData::updateNormalHTTimes() { ++playerData.hetiData.normalRecord; }
+bool RunData::checkADHTTimes() const { return playerData.hetiData.ADRecord >= htADDailyTimes; }
+void RunData::updateADHTTimes() { ++playerData.hetiData.ADRecord; }
+std::array<std::string, 2> RunData::getHTResultByType(bool isAD) {
+    return lawDraw(*this, heti, lawRecord(playerData.hetiData, heti), isAD);
+}
+bool RunData::updateHTAttrData(int aIdx, int aExp) {
+    if (aIdx < 0 || aIdx >= heti.laws) return false;
+    return addLawPoints(*this, heti, lawRecord(playerData.hetiData, heti), aIdx, aExp);
+}
+RealmOutcome RunData::hetiNormalDraw() { return lawNormalDraw(*this, heti, lawRecord(playerData.hetiData, heti)); }
+std::string RunData::hetiADRefusal() const { return lawADRefusal(heti, playerData.hetiData.ADRecord); }
+RealmOutcome RunData::hetiADReward() { return lawADReward(*this, heti, lawRecord(playerData.hetiData, heti)); }
+
+}  // namespace lingka

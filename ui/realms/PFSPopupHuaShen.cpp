@@ -1,0 +1,82 @@
+#include "ui/realms/PFSPopupHuaShen.h"
+
+#include "core/EventManager.h"
+#include "core/MyUtils.h"
+#include "core/RunData.h"
+#include "engine/Panel.h"
+#include "ui/Theme.h"
+#include "ui/realms/RealmKit.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+namespace {
+constexpr float bodyW = 848;
+}  // namespace
+
+std::string PFSPopupHuaShen::attrText(int attrIdx) {
+    const ExtraLevelHuaShenData& hs = RunData::instance().playerData.huashenData;
+    switch (attrIdx) {
+        case 0: return "修为:" + MyUtils::FormatExperience(hs.expValue);
+        case 1: return "攻击:" + std::to_string(hs.attack);
+        case 2: return "防御:" + std::to_string(hs.defense);
+        case 3: return "生命:" + std::to_string(hs.health);
+        default: return "";
+    }
+}
+
+PFSPopupHuaShen::PFSPopupHuaShen(App& app)
+    : RevealRealmPopup(app, {"化神", {960, 1200}, "PFSPopupHuaShen", "感悟天地", "感悟", "感悟中", "化神结果",
+                             "每次感悟所得永久保留", 290}) {
+    Node& b = body();
+    realmkit::label(b, "感悟所得", {0, 0, bodyW, 60}, theme::fontSmall, theme::inkSoft, HAlign::Center, "caption");
+    auto& attrs = b.add<Node>("attrsContainer");
+    attrs.setRect({0, 64, bodyW, 152});
+    for (int i = 0; i < 4; ++i) {
+        const int row = i / 2;
+        const int col = i % 2;
+        if (col == 0 && row == 0) {
+            auto& band = attrs.add<Panel>(theme::parchment.withAlpha(0.6f), "band");
+            band.setRect({0, 0, bodyW, 76});
+        }
+        attrItems_[static_cast<std::size_t>(i)] =
+            &realmkit::label(attrs, "", {40.0f + col * bodyW / 2, row * 76.0f, bodyW / 2 - 60, 76}, theme::fontBody,
+                             theme::textTitle, HAlign::Left, "HuaShenAttrItem" + std::to_string(i));
+    }
+    refreshLabels();
+    updateAttrs();
+}
+
+void PFSPopupHuaShen::setHuaShenData(int ccId, int cpIdx) {
+    cntCCId_ = ccId;
+    cntCPIdx_ = cpIdx;
+    updateAttrs();
+}
+
+void PFSPopupHuaShen::updateAttrs() {
+    for (std::size_t i = 0; i < attrItems_.size(); ++i) attrItems_[i]->setText(attrText(static_cast<int>(i)));
+}
+
+void PFSPopupHuaShen::refreshLabels() {
+    const ExtraLevelHuaShenData& hs = RunData::instance().playerData.huashenData;
+    txtNormalCost_->setText("消耗" + std::to_string(RunData::huashenCost) + "灵力(" + std::to_string(hs.normalRecord) +
+                            "/" + std::to_string(RunData::hsNormalDailyTimes) + ")");
+    txtADTimes_->setText("每日次数(" + std::to_string(hs.ADRecord) + "/" + std::to_string(RunData::hsADDailyTimes) + ")");
+}
+
+void PFSPopupHuaShen::zNormalLottery() {
+    const RealmOutcome outcome = RunData::instance().huashenNormalInsight();
+    if (!outcome.done()) {
+        realmkit::warn(outcome.warning);
+        return;
+    }
+    EventManager::instance().callUpdateHUDEnergy();
+    showOutcome(outcome.text);
+}
+
+void PFSPopupHuaShen::zADLottery() {
+    playVideo(RunData::instance().huashenADRefusal(), [] { return RunData::instance().huashenADReward(); });
+}
+
+}  // namespace lingka::ui

@@ -1,0 +1,34 @@
+// The HuaShen popup: the gains of every insight so far, the energy insight
+// (twice a day) and the video insight (three times a day), each revealed.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "ui/realms/RevealRealmPopup.h"
+
+namespace lingka::ui {
+
+class PFSPopupHuaShen final : public RevealRealmPopup {
+public:
+    explicit PFSPopupHuaShen(engine::App& app);
+
+    void setHuaShenData(int ccId, int cpIdx);
+    void zNormalLottery() override;
+    void zADLottery() override;
+    void updateAttrs();
+
+    // The text of row attrIdx (0 to 3): experience, attack, defense, health gathered.
+    static std::string attrText(int attrIdx);
+
+protected:
+    void refreshLabels() override;
+    void refreshRows() override { updateAttrs(); }
+
+private:
+    std::array<engine::Text*, 4> attrItems_{};
+    int cntCCId_ = 0;
+    int cntCPIdx_ = 0;
+};
+
+}  // namespace lingka::ui
