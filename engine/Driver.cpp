@@ -79,7 +79,12 @@ std::string Driver::dragToSlot(Vec2 from, int target) {
     app_.step();
     auto view = hooks_.slotView(app_, target);
     if (!view) return "the board has no slot " + std::to_string(target);
-    if (!inView(*view)) {
+    // A slot in full view is dropped on at once; one off the screen is scrolled to first.
+    auto whole = [](const GameHooks::SlotView& v) {
+        return v.slot.x >= v.viewport.x && v.slot.right() <= v.viewport.right();
+    };
+    const bool scrolled = !whole(*view);
+    if (scrolled) {
         // Held near the edge on the target's side, the board scrolls it into view.
         const bool right = view->slot.center().x > view->viewport.center().x;
         const Vec2 edge{right ? view->viewport.right() - 12 : view->viewport.x + 12, at.y};
@@ -93,16 +98,15 @@ std::string Driver::dragToSlot(Vec2 from, int target) {
             view = hooks_.slotView(app_, target);
             still = view && view->slot.x == before ? still + 1 : 0;
         }
-        const bool whole = view && view->slot.x >= view->viewport.x && view->slot.right() <= view->viewport.right();
-        if (!view || !(inView(*view) || whole)) {
+        if (!view || !(inView(*view) || whole(*view))) {
             ui.pointerUp(at, now());
             app_.step();
             return "slot " + std::to_string(target) + " did not scroll into view";
         }
     }
-    // Measured again at the end: the board may have moved on while the card left the edge.
     moveTo(view->slot.center(), 0.3);
-    for (int i = 0; i < 3; ++i) {
+    // After a scroll, measured again: the board may have moved on while the card left the edge.
+    for (int i = 0; scrolled && i < 3; ++i) {
         view = hooks_.slotView(app_, target);
         if (!view) break;
         moveTo(view->slot.center(), kFrameSeconds);
