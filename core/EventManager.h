@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CardEntry.h"
 #include "core/PlayerGameData.h"
 #include "core/Singleton.h"
 #include "core/Tables.h"
@@ -172,6 +173,7 @@ public:
     Event<int, int, int> popupRewardDesc;
     Event<float> changeBGMVolume;
     Event<float> changeSoundsVolume;
+    Event<BoardChange> boardChanged;
 
     void callShowGameStory() { showGameStory.raise(); }
     void callStartMainGame() { startMainGame.raise(); }
@@ -250,6 +252,9 @@ public:
     // vValue: 0 to 1.
     void callChangeBGMVolume(float vValue) { changeBGMVolume.raise(vValue); }
     void callChangeSoundsVolume(float vValue) { changeSoundsVolume.raise(vValue); }
+    // A rule changed the board's entries itself (goods sold, used, produced,
+    // worn): the board redraws what the change names.
+    void callBoardChanged(const BoardChange& change) { boardChanged.raise(change); }
 };
 
 }  // namespace lingka

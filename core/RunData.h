@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,67 @@ struct OfflineReport {
     int energyRestored = 0;  // points that actually came back
     bool capped = false;     // the time away passed the 12-hour limit
     std::string text;
+};
+
+// What a player's action on goods did (selling, using, feeding, wearing ...):
+// refused with the message the caller shows, or done. The board's part of it
+// is raised as boardChanged in the same step, so the board shows the record.
+struct GoodsResult {
+    bool done = false;
+    std::optional<BoardNotice> notice;  // a refusal, or a plain notice of what happened
+    BoardChange board;                  // what the board redraws (already raised)
+
+    static GoodsResult refusedWith(std::string text, bool isWarning = true) {
+        GoodsResult r;
+        r.notice = BoardNotice{std::move(text), isWarning};
+        return r;
+    }
+};
+
+// A done result; its board part, when it names anything, is raised as
+// boardChanged now.
+GoodsResult goodsDone(BoardChange board = {});
+
+// The two kinds of furnace; they follow one rule and differ in their tables,
+// records and texts.
+enum class FurnaceKind { medicine, eqpmt };
+
+// A furnace's state as its card and popup show it.
+struct FurnaceView {
+    int ccId = 0;
+    int uniqueId = 0;
+    int materialValue = 0;
+    int productNum = 0;
+    int condition = 0;         // value one product takes
+    int materialCapacity = 0;  // most value held
+    int productCapacity = 0;   // most products waiting
+    std::vector<std::pair<int, int>> products;  // ccId and weight, in table order
+};
+
+// What the readiness check found.
+enum class FurnaceReadiness { missing, producing, started, outputFull, idle };
+
+// A product made by a furnace's cycle.
+struct FurnaceMade {
+    FurnaceKind kind = FurnaceKind::medicine;
+    int uniqueId = 0;
+};
+
+// The outcome of using pills or alchemy materials from the pill popup.
+struct UseResult {
+    GoodsResult result;
+    std::string tip;  // "+15攻击 +6防御 " or "+50修为"
+    int held = 0;     // what is left afterwards
+};
+
+// One attribute row of the equipment popup: the new piece's value, compared
+// with the worn piece's value of the same attribute type when one is worn.
+struct EqpmtAttrRow {
+    int type = 0;  // 1 to 10
+    std::string name;
+    std::string value;
+    int diff = 0;        // new minus worn (0 when nothing is compared)
+    bool lost = false;   // only the worn piece has it: replacing gives it up
 };
 
 // One element of a drop list cell: catalogue id, count range ("1-3") and weight.
@@ -546,6 +608,9 @@ public:
     // or granted and marked.
     Refusal claimADCountReward(int idx);
 
+    // Whether a reward's goods would all arrive: "卡池已满", or "没有该奖励"
+    // (logged) for a card the catalogue does not know.
+    Refusal checkRewardGoods(const std::vector<Goods>& goods) const;
     // A reward row's goods reach the board by their card type: a stacking
     // material as a find (no flight), anything else as a purchase.
     void grantRewardGoods(int ccId, int num);
@@ -666,6 +731,16 @@ public:
     // no record or it is already where asked.
     void toggleSMaterialBackpackStat(int ccId, bool putIn);
     std::vector<StorageMaterial> getSMaterialInBP() const;
+    // unitPrice × n stones, held within an int.
+    static int totalPrice(int unitPrice, std::int64_t n);
+    // mType 2: health, capped at finalHealth; anything else: experience.
+    void useMaterialByType(int mType, int aValue, int mNum);
+    // The common-material popup: everything (keepOne false), or all but one;
+    // keep-one on a stack of 1 or less sells nothing ("只剩1张").
+    GoodsResult sellSMaterial(int ccId, bool keepOne);
+    // Out of the ring onto the board, whole; refused with cardPoolFullText on
+    // a full board, and then nothing moves.
+    GoodsResult getoutSMaterial(int ccId);
 
     // ---- Pills (RunDataMedicine.cpp) ----
 
@@ -675,6 +750,24 @@ public:
     void updateSMedicineById(int ccId, int num, bool isModify);
     // Removes the record, unless the pill has a use limit (usedNum is kept).
     void deleteSMedicineById(int ccId);
+    bool checkMedicineLimitById(int ccId) const;  // the pill has a use limit
+    int getSMedicineRemainingNum(int ccId) const;  // uses left of the limit
+    void updateSMedicineLimitUseNum(int ccId, int useNum);
+    // Effect type mType (1 to 11) of aValue for mNum pills, then updatePlayerAttrs.
+    void useMedicineByType(int mType, int aValue, int mNum);
+    static std::string getMedicineAttrName(int maIdx);
+    // The numbers of an "_"-joined list of types ("3_4"); a piece that is no
+    // number counts as 0, so values stay in step with their types.
+    static std::vector<int> splitTypeList(std::string_view text);
+    // The value a pill's row holds for effect type 1 to 11 (0 otherwise).
+    static int getMedicineEffectValue(const MedicineItem& item, int mType);
+    // The pill popup: n pills used (past the limit they are consumed without
+    // effect), or n alchemy materials of card type 6 used.
+    UseResult useSMedicine(int ccId, int n);
+    UseResult useSMaterial(int ccId, int n);
+    // The pill popup's sale of n pills or n alchemy materials (n < 1 or more
+    // than held is refused with "数量不足").
+    GoodsResult sellStackFromPillPopup(int ccId, int n);
 
     // ---- Alchemy and forging furnaces (RunDataFurnace.cpp) ----
 
@@ -686,6 +779,45 @@ public:
     // Removes the furnace and releases its unique id.
     void deleteSMFurnaceByIds(int mfId, int uiId);
     void deleteSEFurnaceByIds(int efId, int uiId);
+    // The small steps of the furnace rule, by the furnace's table row.
+    static int getSMFMaterialSV(const StorageMedicineFurnace& f, const MedicineFurnace& row);
+    static int getSEFMaterialSV(const StorageEqpmtFurnace& f, const EqpmtFurnace& row);
+    static bool checkSMFurnaceMaterialNum(const StorageMedicineFurnace& f, const MedicineFurnace& row);
+    static bool checkSEFurnaceMaterialNum(const StorageEqpmtFurnace& f, const EqpmtFurnace& row);
+    static bool checkSMFurnaceProductNum(const StorageMedicineFurnace& f, const MedicineFurnace& row);
+    static bool checkSEFurnaceProductNum(const StorageEqpmtFurnace& f, const EqpmtFurnace& row);
+    static void increaseSMFurnaceProductNum(StorageMedicineFurnace& f, const MedicineFurnace& row);
+    static void increaseSEFurnaceProductNum(StorageEqpmtFurnace& f, const EqpmtFurnace& row);
+    static void decreaseSMFurnaceProductNum(StorageMedicineFurnace& f, int n) { f.productNum -= n; }
+    static void decreaseSEFurnaceProductNum(StorageEqpmtFurnace& f, int n) { f.productNum -= n; }
+    void updateSMFMaterialValueByIds(int mfId, int uiId, int v, bool isObtain);
+    void updateSEFMaterialValueByIds(int efId, int uiId, int v, bool isObtain);
+
+    // The furnace of that kind and unique id with its table row; none when
+    // the record or the row is missing.
+    std::optional<FurnaceView> getFurnaceView(FurnaceKind kind, int uniqueId) const;
+    // A material card let go over the furnace: as many whole items as fit
+    // go in. done when any went in; board names the material's card (gone
+    // when all of it went in) and the furnace's. Refused with "材料已放满"
+    // when the furnace is full, and quietly (logged) for a material of no
+    // value or of the other kind.
+    GoodsResult feedFurnace(FurnaceKind kind, int uniqueId, int materialCcId);
+    // Starts the furnace's cycle when it holds enough and has room for its
+    // product; a furnace already producing goes on as it is.
+    FurnaceReadiness checkFurnaceReadiness(FurnaceKind kind, int uniqueId);
+    // Game time passes for every producing furnace; each finished cycle adds
+    // a product and the furnace goes on while it can. The products made, in order.
+    std::vector<FurnaceMade> advanceFurnaces(double seconds);
+    bool anyFurnaceProducing() const { return !furnaceCycles_.empty(); }
+    // How far the running cycle is (0 to 1); none while the furnace is idle.
+    std::optional<double> furnaceCycleProgress(FurnaceKind kind, int uniqueId) const;
+    // Takes out min(waiting, 5, empty slots) products, each drawn by weight,
+    // and places them on the board in this one step; the ccIds in order.
+    // Refused with "没有丹药" / "没有装备" or cardPoolFullText.
+    GoodsResult takeFurnaceProducts(FurnaceKind kind, int uniqueId, std::vector<int>& productsOut);
+    // Sold for its price unless products wait; its material value is lost.
+    GoodsResult sellFurnace(FurnaceKind kind, int uniqueId);
+    static constexpr int furnaceTakeOutMax = 5;
 
     // ---- Blueprints and equipment (RunDataEqpmt.cpp) ----
 
@@ -699,6 +831,39 @@ public:
     int addSEqpmtById(int ccId);
     StorageEqpmt* getSEqpmtByIds(int ccId, int uiId);
     void deleteSEqpmtByIds(int ccId, int uiId);
+    int getSBlueprintMNumByIds(int ccId, int uiId, int mIdx);
+    void updateSBlueprintMNumByIds(int ccId, int uiId, int mIdx, int mNum);
+    // The blueprint's materials as (ccId, needed), skipping ids of 0.
+    static std::vector<std::pair<int, int>> getBlueprintMaterials(const BluePrintCard& row);
+    // Consumes the materials (wherever they lie) and turns the blueprint's
+    // card into its product in the same slot; "缺少材料" when one falls short.
+    GoodsResult completeBlueprint(int ccId, int uiId);
+    GoodsResult sellBlueprint(int ccId, int uiId);
+    // The piece worn in slot eType (1 to 6), or null.
+    StorageEqpmt* wearingSEqpmt(int eType);
+    const StorageEqpmt* wearingSEqpmt(int eType) const;
+    bool checkEqpmtTypeWearStat(int eType) const { return wearingSEqpmt(eType) != nullptr; }
+    // Marks the piece worn (isPlus) or not and adds or takes away its values.
+    void updatePlayerEqpmtData(StorageEqpmt& cntSE, bool isPlus);
+    void updateEqpmtAttrValueByType(int aType, int aValue, bool isPlus);
+    // The worn piece of the new piece's slot off, the new one on; the new piece.
+    StorageEqpmt* replaceSEqpmtTypeStatByIds(int ccId, int uiId);
+    // The equipment popup's wear button: worn in an empty slot, or in place
+    // of the piece worn there, whose card takes the new piece's slot.
+    GoodsResult wearEqpmt(int ccId, int uiId);
+    // The player screen's take-off: refused with cardPoolFullText on a full
+    // board, before anything moves.
+    GoodsResult takeOffEqpmt(int ccId, int uiId);
+    // A piece of price 0 cannot be sold (not done, no message).
+    GoodsResult sellEqpmt(int ccId, int uiId);
+    // The popup's rows for the piece, compared by attribute type with the
+    // piece worn in its slot when there is one.
+    std::vector<EqpmtAttrRow> getEqpmtAttrRows(const StorageEqpmt& piece) const;
+    // 1 to 4 as integers; 5 to 10 in tenths of a percent ("2.5%"), with
+    // the difference to a worn value when one is given ("2.5%(-0.5%)").
+    static std::string formatEqpmtAttrValue(int type, int value, std::optional<int> worn);
+    // Tenths of a percent: 15 → "1.5%", 20 → "2%" ("2.0%" with keepDecimal).
+    static std::string formatTenthsPercent(std::int64_t value, bool keepDecimal = false);
 
     // ---- Technique books (RunDataBook.cpp) ----
 
@@ -979,6 +1144,12 @@ public:
     // take it (before anything is paid) or without the stones; otherwise
     // paid, recorded and handed to the board (shopCardDropItem).
     Refusal buyShopItem(int sId, int ccId, bool bulk);
+
+private:
+    // The running production cycles, by furnace kind and unique id: the
+    // seconds of the cycle gone by. Not saved; a cycle under way when the
+    // game closes is lost.
+    std::map<std::pair<FurnaceKind, int>, double> furnaceCycles_;
 };
 
 }  // namespace lingka

@@ -75,7 +75,7 @@ Refusal RunData::checkADOffer(int idx, int stage) const {
     if (const int mType = offerMaterialType(idx)) {
         const ADShopItem* row = getADShopItemByType(mType, stage);
         if (!row || !getCommonCardById(row->materialID)) return "暂无奖励";
-        if (!canPlaceGoods(row->materialID, adMaterialNum)) return std::string(cardPoolFullText);
+        if (Refusal r = checkRewardGoods({{row->materialID, adMaterialNum}})) return r;
     }
     return std::nullopt;
 }
@@ -131,10 +131,21 @@ Refusal RunData::claimADCountReward(int idx) {
     const auto& records = playerData.adCountRecords;
     if (static_cast<std::size_t>(idx) < records.size() && records[static_cast<std::size_t>(idx)] != 0) return "已领取";
     if (playerData.adCountTimes < row.count) return "未到达该次数";
-    if (!canPlaceGoods(row.ccId, row.number)) return std::string(cardPoolFullText);
+    if (Refusal r = checkRewardGoods({{row.ccId, row.number}})) return r;
     // Row ids are 1, 2, 3... in table order; the record is the row's position.
     changeADCountStat(idx + 1);
     grantRewardGoods(row.ccId, row.number);
+    return std::nullopt;
+}
+
+Refusal RunData::checkRewardGoods(const std::vector<Goods>& goods) const {
+    const int needed = getSlotsNeeded(goods);
+    if (needed < 0) {
+        for (const Goods& g : goods)
+            if (!getCommonCardById(g.ccId)) logError("奖励找不到卡牌: " + std::to_string(g.ccId));
+        return "没有该奖励";
+    }
+    if (needed > getCPEmptyNum()) return std::string(cardPoolFullText);
     return std::nullopt;
 }
 

@@ -1,8 +1,11 @@
-// Blueprints and equipment: the instance records behind their cards. For now
-// creating, finding and removing them, with the attribute rolls of a new
-// piece; completing, wearing and selling join them here.
+// Blueprints and equipment: the instance records behind their cards, the
+// completion and sale of a blueprint, the attribute rolls of a new piece,
+// wearing, replacing, taking off and selling a piece, and the rows of the
+// equipment popup.
 #include <charconv>
+#include <cstdio>
 
+#include "core/EventManager.h"
 #include "core/InstanceRecords.h"
 #include "core/MyUtils.h"
 #include "core/RunData.h"
@@ -10,11 +13,7 @@
 
 namespace lingka {
 
-namespace {
-
-// The numbers of an "_"-joined list such as "2_4_7"; a piece that is not a
-// number counts as 0, so the values stay in step with the text.
-std::vector<int> splitUnderscoreNumbers(std::string_view text) {
+std::vector<int> RunData::splitTypeList(std::string_view text) {
     std::vector<int> numbers;
     if (text.empty()) return numbers;
     std::size_t start = 0;
@@ -29,8 +28,6 @@ std::vector<int> splitUnderscoreNumbers(std::string_view text) {
     }
 }
 
-}  // namespace
-
 int RunData::addSBluePrintById(int ccId) {
     StorageBlueprint blueprint;
     blueprint.recordMNum = {0, 0, 0};
@@ -43,6 +40,71 @@ StorageBlueprint* RunData::getSBlueprintById(int ccId, int uId) {
 
 void RunData::deleteSBlueprintByIds(int ccId, int uiId) {
     removeInstance(sBlueprintList(), &StorageBlueprint::ccId, ccId, uiId, &MyUtils::recycleBPUID);
+}
+
+int RunData::getSBlueprintMNumByIds(int ccId, int uiId, int mIdx) {
+    const StorageBlueprint* blueprint = getSBlueprintById(ccId, uiId);
+    if (!blueprint || mIdx < 0 || mIdx >= static_cast<int>(blueprint->recordMNum.size())) return 0;
+    return blueprint->recordMNum[static_cast<std::size_t>(mIdx)];
+}
+
+void RunData::updateSBlueprintMNumByIds(int ccId, int uiId, int mIdx, int mNum) {
+    StorageBlueprint* blueprint = getSBlueprintById(ccId, uiId);
+    if (!blueprint || mIdx < 0 || mIdx >= 3) return;
+    if (blueprint->recordMNum.size() < 3) blueprint->recordMNum.resize(3, 0);
+    blueprint->recordMNum[static_cast<std::size_t>(mIdx)] = mNum;
+}
+
+std::vector<std::pair<int, int>> RunData::getBlueprintMaterials(const BluePrintCard& row) {
+    std::vector<std::pair<int, int>> materials;
+    for (const auto& [id, num] : {std::pair{row.material1, row.material1Num}, std::pair{row.material2, row.material2Num},
+                                  std::pair{row.material3, row.material3Num}})
+        if (id > 0) materials.emplace_back(id, num);
+    return materials;
+}
+
+GoodsResult RunData::completeBlueprint(int ccId, int uiId) {
+    const BluePrintCard* row = getBluePrintCardById(getCommonCardSubId(ccId));
+    if (!getSBlueprintById(ccId, uiId) || !row) {
+        logWarning("无法合成图纸: " + std::to_string(ccId) + "-" + std::to_string(uiId));
+        return {};
+    }
+    const int slot = getCommonCardCPIdx(ccId, false, uiId);
+    if (slot < 0) {
+        logWarning("图纸不在卡池中: " + std::to_string(ccId) + "-" + std::to_string(uiId));
+        return {};
+    }
+    const auto materials = getBlueprintMaterials(*row);
+    for (const auto& [id, needed] : materials)
+        if (getSMaterialNumByCCId(id) < needed) return GoodsResult::refusedWith("缺少材料");
+
+    // The materials count wherever they lie: on the board or in the ring.
+    BoardChange change;
+    for (const auto& [id, needed] : materials) {
+        const int left = getSMaterialNumByCCId(id) - needed;
+        updateSMaterialById(id, getCCTValueByCCId(id), left, true);
+        change.merge(cpUpdateCPMaterialCard(id, left <= 0));
+    }
+    deleteSBlueprintByIds(ccId, uiId);
+    change.merge(cpBlueprintComplete(row->product, slot));
+    change.done = true;
+    GoodsResult result = goodsDone(change);
+    EventManager::instance().callUpdateBackpackHUD();
+    return result;
+}
+
+GoodsResult RunData::sellBlueprint(int ccId, int uiId) {
+    if (!getSBlueprintById(ccId, uiId)) {
+        logWarning("无法出售图纸: " + std::to_string(ccId) + "-" + std::to_string(uiId));
+        return {};
+    }
+    const CommonCard* card = getCommonCardById(ccId);
+    updateCurrency(card ? card->sellPrice : 0, true);
+    const int slot = getCommonCardCPIdx(ccId, false, uiId);
+    deleteSBlueprintByIds(ccId, uiId);
+    GoodsResult result = goodsDone(slot >= 0 ? cpRemoveCard(slot) : BoardChange{});
+    EventManager::instance().callUpdateHUDCurrency();
+    return result;
 }
 
 int RunData::generateEqpmtAttrValue(const EqpmtItem& item, int aType) {
@@ -66,7 +128,7 @@ int RunData::addSEqpmtById(int ccId) {
     if (const EqpmtItem* item = getEqpmtItemById(getCommonCardSubId(ccId))) {
         piece.type = item->eqpmtType;
         piece.attrs = item->eqpmtAttrs;
-        for (int aType : splitUnderscoreNumbers(piece.attrs)) piece.attrValues.push_back(generateEqpmtAttrValue(*item, aType));
+        for (int aType : splitTypeList(piece.attrs)) piece.attrValues.push_back(generateEqpmtAttrValue(*item, aType));
     } else {
         logError("找不到装备数据: " + std::to_string(ccId));
     }
@@ -79,6 +141,165 @@ StorageEqpmt* RunData::getSEqpmtByIds(int ccId, int uiId) {
 
 void RunData::deleteSEqpmtByIds(int ccId, int uiId) {
     removeInstance(sEqpmtList(), &StorageEqpmt::ccId, ccId, uiId, &MyUtils::recycleEUID);
+}
+
+StorageEqpmt* RunData::wearingSEqpmt(int eType) {
+    for (auto& piece : sEqpmtList())
+        if (piece.type == eType && piece.isWearing == 1) return &piece;
+    return nullptr;
+}
+
+const StorageEqpmt* RunData::wearingSEqpmt(int eType) const {
+    for (const auto& piece : playerData.strgEqpmtList)
+        if (piece.type == eType && piece.isWearing == 1) return &piece;
+    return nullptr;
+}
+
+void RunData::updateEqpmtAttrValueByType(int aType, int aValue, bool isPlus) {
+    PlayerGameData& p = playerData;
+    int* field = nullptr;
+    switch (aType) {
+        case 2: field = &p.eqpmtAttack; break;
+        case 3: field = &p.eqpmtDefense; break;
+        case 4: field = &p.eqpmtHealth; break;
+        case 5: field = &p.eqpmtDodge; break;
+        case 6: field = &p.eqpmtAccurate; break;
+        case 7: field = &p.eqpmtCrit; break;
+        case 8: field = &p.eqpmtCritDamage; break;
+        case 9: field = &p.eqpmtDoubleHitChance; break;
+        case 10: field = &p.eqpmtReflectChance; break;
+        default: return;
+    }
+    *field = addSaturating(*field, isPlus ? aValue : -static_cast<std::int64_t>(aValue));
+}
+
+void RunData::updatePlayerEqpmtData(StorageEqpmt& cntSE, bool isPlus) {
+    cntSE.isWearing = isPlus ? 1 : 0;
+    const std::vector<int> types = splitTypeList(cntSE.attrs);
+    // A damaged record with fewer values than types adds only what it has.
+    const std::size_t n = std::min(types.size(), cntSE.attrValues.size());
+    for (std::size_t i = 0; i < n; ++i) updateEqpmtAttrValueByType(types[i], cntSE.attrValues[i], isPlus);
+    updatePlayerAttrs();
+    checkCntHealth();
+}
+
+StorageEqpmt* RunData::replaceSEqpmtTypeStatByIds(int ccId, int uiId) {
+    StorageEqpmt* piece = getSEqpmtByIds(ccId, uiId);
+    if (!piece) return nullptr;
+    if (StorageEqpmt* worn = wearingSEqpmt(piece->type); worn && worn != piece) updatePlayerEqpmtData(*worn, false);
+    updatePlayerEqpmtData(*piece, true);
+    return piece;
+}
+
+GoodsResult RunData::wearEqpmt(int ccId, int uiId) {
+    StorageEqpmt* piece = getSEqpmtByIds(ccId, uiId);
+    const int slot = getCommonCardCPIdx(ccId, false, uiId);
+    if (!piece || piece->isWearing == 1 || slot < 0) {
+        logWarning("无法穿戴装备: " + std::to_string(ccId) + "-" + std::to_string(uiId));
+        return {};
+    }
+    refreshPEqpmt = true;
+    BoardChange change;
+    if (const StorageEqpmt* worn = wearingSEqpmt(piece->type)) {
+        const StorageEqpmt oldSE = *worn;
+        replaceSEqpmtTypeStatByIds(ccId, uiId);
+        change = cpReplaceEqpmt(slot, oldSE);
+    } else {
+        updatePlayerEqpmtData(*piece, true);
+        change = cpRemoveCard(slot);
+    }
+    return goodsDone(change);
+}
+
+GoodsResult RunData::takeOffEqpmt(int ccId, int uiId) {
+    StorageEqpmt* piece = getSEqpmtByIds(ccId, uiId);
+    if (!piece || piece->isWearing != 1) {
+        logWarning("没有穿戴这件装备: " + std::to_string(ccId) + "-" + std::to_string(uiId));
+        return {};
+    }
+    // Asked before anything moves: the piece stays on until its card has a slot.
+    if (!checkCardPoolContainer()) return GoodsResult::refusedWith(std::string(cardPoolFullText));
+    refreshPEqpmt = true;
+    updatePlayerEqpmtData(*piece, false);
+    return goodsDone(cpUnwearEqpmt(*piece));
+}
+
+GoodsResult RunData::sellEqpmt(int ccId, int uiId) {
+    const StorageEqpmt* piece = getSEqpmtByIds(ccId, uiId);
+    const CommonCard* card = getCommonCardById(ccId);
+    if (!piece || !card || piece->isWearing == 1) {
+        logWarning("无法出售装备: " + std::to_string(ccId) + "-" + std::to_string(uiId));
+        return {};
+    }
+    if (card->sellPrice == 0) return {};
+    updateCurrency(card->sellPrice, true);
+    const int slot = getCommonCardCPIdx(ccId, false, uiId);
+    deleteSEqpmtByIds(ccId, uiId);
+    GoodsResult result = goodsDone(slot >= 0 ? cpRemoveCard(slot) : BoardChange{});
+    EventManager::instance().callUpdateHUDCurrency();
+    return result;
+}
+
+std::string RunData::formatTenthsPercent(std::int64_t value, bool keepDecimal) {
+    char text[40];
+    if (value % 10 == 0 && !keepDecimal)
+        std::snprintf(text, sizeof text, "%lld%%", static_cast<long long>(value / 10));
+    else
+        std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(value) / 10.0);
+    return text;
+}
+
+std::string RunData::formatEqpmtAttrValue(int type, int value, std::optional<int> worn) {
+    const bool percent = type >= 5 && type <= 10;
+    if (!worn) return percent ? formatTenthsPercent(value, true) : std::to_string(value);
+    const std::int64_t diff = static_cast<std::int64_t>(value) - *worn;
+    if (!percent) {
+        if (diff == 0) return std::to_string(value);
+        return std::to_string(value) + "(" + (diff > 0 ? "+" : "") + std::to_string(diff) + ")";
+    }
+    const std::string shown = formatTenthsPercent(value);
+    if (diff == 0) return shown;
+    return shown + "(" + (diff > 0 ? "+" : "") + formatTenthsPercent(diff) + ")";
+}
+
+std::vector<EqpmtAttrRow> RunData::getEqpmtAttrRows(const StorageEqpmt& piece) const {
+    const std::vector<int> types = splitTypeList(piece.attrs);
+    const StorageEqpmt* worn = wearingSEqpmt(piece.type);
+    if (worn == &piece || (worn && worn->uniqueId == piece.uniqueId && worn->ccId == piece.ccId)) worn = nullptr;
+    std::vector<int> wornTypes;
+    if (worn) wornTypes = splitTypeList(worn->attrs);
+    // The worn piece's value of an attribute type; 0 when it has none.
+    auto wornValue = [&](int type) {
+        for (std::size_t i = 0; i < wornTypes.size() && i < worn->attrValues.size(); ++i)
+            if (wornTypes[i] == type) return worn->attrValues[i];
+        return 0;
+    };
+    auto name = [](int type) {
+        return type >= 1 && type <= 10 ? std::string(commonAttrs[static_cast<std::size_t>(type - 1)]) : std::string();
+    };
+
+    std::vector<EqpmtAttrRow> rows;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const int type = types[i];
+        const int value = i < piece.attrValues.size() ? piece.attrValues[i] : 0;
+        EqpmtAttrRow row{type, name(type), "", 0, false};
+        if (worn) {
+            const int before = wornValue(type);
+            row.diff = value - before;
+            row.value = formatEqpmtAttrValue(type, value, before);
+        } else {
+            row.value = formatEqpmtAttrValue(type, value, std::nullopt);
+        }
+        rows.push_back(std::move(row));
+    }
+    // What only the worn piece gives is lost by replacing it.
+    for (std::size_t i = 0; worn && i < wornTypes.size() && i < worn->attrValues.size(); ++i) {
+        const int type = wornTypes[i];
+        if (std::find(types.begin(), types.end(), type) != types.end()) continue;
+        rows.push_back(EqpmtAttrRow{type, name(type), formatEqpmtAttrValue(type, 0, worn->attrValues[i]),
+                                    -worn->attrValues[i], true});
+    }
+    return rows;
 }
 
 }  // namespace lingka

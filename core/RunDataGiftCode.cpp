@@ -97,7 +97,7 @@ RunData::GiftCodeResult RunData::redeemGiftCode(std::string_view input) {
     if (!row) return {"已领取", {}};
     if (!neverExpires(*row) && checkGiftCodeExpired(*row)) return {"兑换已失效", {}};
     std::vector<Goods> goods = getGiftCodeGoods(*row);
-    if (!canPlaceAll(goods)) return {std::string(cardPoolFullText), {}};
+    if (Refusal r = checkRewardGoods(goods)) return {r, {}};
     updateGiftCodeRecords(id);
     for (const Goods& g : goods) grantRewardGoods(g.ccId, g.num);
     return {std::nullopt, std::move(goods)};
@@ -106,7 +106,7 @@ RunData::GiftCodeResult RunData::redeemGiftCode(std::string_view input) {
 Refusal RunData::claimGiftCard() {
     if (!checkGiftRecord()) return "已领取";
     const std::vector<Goods> goods(giftCardRewards.begin(), giftCardRewards.end());
-    if (!canPlaceAll(goods)) return std::string(cardPoolFullText);
+    if (Refusal r = checkRewardGoods(goods)) return r;
     changeGiftRecord();
     for (const Goods& g : goods) grantRewardGoods(g.ccId, g.num);
     return std::nullopt;

@@ -1,9 +1,11 @@
-// Materials and the storage ring: the stacks behind the material cards and
-// where they lie. For now what the board needs; selling and using materials
-// join them here.
+// Materials and the storage ring: the stacks behind the material cards,
+// where they lie, their sale from the common-material popup and their use on
+// the player.
 #include <algorithm>
 
+#include "core/EventManager.h"
 #include "core/RunData.h"
+#include "core/Services.h"
 
 namespace lingka {
 
@@ -12,6 +14,15 @@ namespace {
 constexpr int inRingFlag = 1;
 
 }  // namespace
+
+GoodsResult goodsDone(BoardChange board) {
+    GoodsResult result;
+    result.done = true;
+    const bool namesSomething = !board.rebuilt.empty() || !board.refreshed.empty() || board.fly || board.notice;
+    result.board = std::move(board);
+    if (namesSomething) EventManager::instance().callBoardChanged(result.board);
+    return result;
+}
 
 StorageMaterial* RunData::getSMaterialByCCId(int ccId) {
     for (auto& material : sMaterialList())
@@ -72,6 +83,60 @@ std::vector<StorageMaterial> RunData::getSMaterialInBP() const {
     for (const auto& material : playerData.strgMaterialList)
         if (material.bpId == inRingFlag) inRing.push_back(material);
     return inRing;
+}
+
+int RunData::totalPrice(int unitPrice, std::int64_t n) {
+    const std::int64_t total = static_cast<std::int64_t>(unitPrice) * n;
+    return static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void RunData::useMaterialByType(int mType, int aValue, int mNum) {
+    const std::int64_t amount = static_cast<std::int64_t>(aValue) * mNum;
+    PlayerGameData& p = playerData;
+    if (mType == 2) {
+        p.cntHealth = static_cast<int>(std::min<std::int64_t>(p.finalHealth, static_cast<std::int64_t>(p.cntHealth) + amount));
+        return;
+    }
+    p.cntExp = addSaturating(p.cntExp, static_cast<double>(amount));
+}
+
+GoodsResult RunData::sellSMaterial(int ccId, bool keepOne) {
+    const StorageMaterial* material = getSMaterialByCCId(ccId);
+    const CommonCard* card = getCommonCardById(ccId);
+    if (!material || !card) {
+        logWarning("无法出售材料: " + std::to_string(ccId));
+        return {};
+    }
+    const int held = material->cpQuantity;
+    const int type = material->ccTypeId;
+    if (keepOne) {
+        if (held <= 1) return GoodsResult::refusedWith("只剩1张", false);
+        updateCurrency(totalPrice(card->sellPrice, held - 1), true);
+        updateSMaterialById(ccId, type, 1, true);
+        GoodsResult result = goodsDone(cpUpdateCPMaterialCard(ccId, false));
+        EventManager::instance().callUpdateHUDCurrency();
+        return result;
+    }
+    updateCurrency(totalPrice(card->sellPrice, std::max(held, 0)), true);
+    // Deletes the record too, and frees its place in the ring when it lay there.
+    GoodsResult result = goodsDone(cpUpdateCPMaterialCard(ccId, true));
+    EventManager::instance().callUpdateHUDCurrency();
+    EventManager::instance().callUpdateBackpackHUD();
+    return result;
+}
+
+GoodsResult RunData::getoutSMaterial(int ccId) {
+    const StorageMaterial* material = getSMaterialByCCId(ccId);
+    if (!material || material->bpId != inRingFlag) {
+        logWarning("储物戒指中没有这种材料: " + std::to_string(ccId));
+        return {};
+    }
+    if (!canGetoutSMaterial(ccId)) return GoodsResult::refusedWith(std::string(cardPoolFullText));
+    const BoardChange change = cpGetoutSMaterialCard(ccId);
+    if (!change.done) return GoodsResult{false, change.notice, {}};
+    GoodsResult result = goodsDone(change);
+    EventManager::instance().callUpdateBackpackHUD();
+    return result;
 }
 
 }  // namespace lingka

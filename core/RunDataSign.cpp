@@ -50,7 +50,7 @@ Refusal RunData::processSignReward(int cntDay) {
         return "已领取";
     if (!checkSignByDay(cntDay)) return "没到时间";
     if (!checkSignByTime(cntDay)) return "没到刷新时间";
-    if (!canPlaceGoods(row.ccId, row.number)) return std::string(cardPoolFullText);
+    if (Refusal r = checkRewardGoods({{row.ccId, row.number}})) return r;
     changeSignStat(cntDay);
     grantRewardGoods(row.ccId, row.number);
     return std::nullopt;

@@ -21,8 +21,10 @@
 #include "ui/MyTimeManager.h"
 #include "ui/PFSStartupFailPopup.h"
 #include "ui/TakuADManager.h"
+#include "ui/battle/BattleField.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
+#include "ui/goods/GoodsPopups.h"
 #include "ui/realms/RealmPopups.h"
 
 namespace lingka::ui {
@@ -151,6 +153,7 @@ private:
     // The audio manager (the music begins) and the load sequence; a damaged
     // package ends here with a popup whose only button quits.
     StartupOutcome load(engine::App& app) {
+        registerGoodsPopups();
         audio_ = std::make_unique<AudioManager>(app);
         PFSPopupShop::registerPopup();
         PFSPopupBook::registerPopup();
@@ -160,6 +163,7 @@ private:
         // The video service starts with its manager; the shop's pause runs on real time.
         adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
         ads_ = std::make_unique<TakuADManager>(app);
+        registerExploreScreens();
         const StartupOutcome outcome = runLoadSequence();
         audio_->initAudioSourceVolumes();
         loaded_ = outcome.ready();

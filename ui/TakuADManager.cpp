@@ -142,6 +142,12 @@ bool TakuADManager::pending() const {
 }
 
 void TakuADManager::showRewardedVideo(RewardCallback rewardCallback) {
+    if (!sdk_) {
+        // The inert manager has no queue that anyone drains: it answers now.
+        logError("激励视频广告未准备好");
+        answer(std::move(rewardCallback), false, "");
+        return;
+    }
     if (!IsRewardedVideoReady()) {
         logError("激励视频广告未准备好");
         if (rewardCallback) EnqueueOnMainThread([this, cb = std::move(rewardCallback)] { answer(cb, false, ""); });

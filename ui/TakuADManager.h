@@ -66,7 +66,8 @@ public:
     void InitializeSDK();
     bool isInitialized() const { return _isInitialized; }
     bool IsRewardedVideoReady();
-    // Answers `rewardCallback` once, from a later drain. An earlier show still
+    // Answers `rewardCallback` once, from a later drain (the inert manager,
+    // which nobody drains, answers false at once). An earlier show still
     // waiting for its answer is answered false first.
     void showRewardedVideo(RewardCallback rewardCallback);
     // Whether a show waits for its answer.

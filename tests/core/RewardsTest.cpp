@@ -38,6 +38,7 @@ protected:
                                                             "5,SOON,3,1,,,,,soon",
                                                             "6,BLANK,3,1,,,,,",
                                                             "7,PILLS,11,2,,,,,always",
+                                                            "8,GHOST,999,1,,,,,always",
                                                         }));
         startNewPlayer();
         auto& ev = EventManager::instance();
@@ -255,7 +256,7 @@ TEST_F(SignTest, AShortRecordIsPaddedAtLoad) {
     run().initCardPool();
     run().initADCountRewards();
     EXPECT_EQ(player().signRecords, (std::vector<int>{1, 0, 0, 0}));
-    EXPECT_EQ(player().giftCodeRewards, std::vector<int>(7, 0));
+    EXPECT_EQ(player().giftCodeRewards, std::vector<int>(8, 0));
     EXPECT_EQ(player().adCountRecords, (std::vector<int>{1, 0, 0}));
 }
 
@@ -280,6 +281,8 @@ TEST_F(RewardsTest, GiftCodesAreCheckedInTheSettingsPopupsOrder) {
         {"soon", "兑换已失效", {}},
         {"blank", "兑换已失效", {}},
         {"Pills", std::nullopt, {"shop:11*2"}},
+        // A card the catalogue lacks is no reward, whatever the board holds.
+        {"GHOST", "没有该奖励", {}},
     };
     for (const Case& c : cases) {
         arrivals.clear();
@@ -287,7 +290,8 @@ TEST_F(RewardsTest, GiftCodesAreCheckedInTheSettingsPopupsOrder) {
         EXPECT_EQ(r.refusal, c.refusal) << c.input;
         EXPECT_EQ(arrivals, c.arrivals) << c.input;
     }
-    EXPECT_EQ(player().giftCodeRewards, (std::vector<int>{1, 1, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(player().giftCodeRewards, (std::vector<int>{1, 1, 0, 1, 0, 0, 1, 0}));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "奖励找不到卡牌: 999"));
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 2);
     // A used code says so even once it expired.
     clock.advance(86400);

@@ -179,9 +179,11 @@ TEST(TakuADManagerStandIn, WithoutAManagerNoVideoIsEverReady) {
     EXPECT_FALSE(none.active());
     EXPECT_FALSE(none.IsRewardedVideoReady());
     bool answered = false, paid = true;
-    none.showRewardedVideo([&](bool ok) { answered = true, paid = ok; });
-    none.drainMainThreadQueue();
-    EXPECT_TRUE(answered);
+    none.showRewardedVideo([&](bool ok) {
+        answered = true;
+        paid = ok;
+    });
+    EXPECT_TRUE(answered);  // nobody drains its queue
     EXPECT_FALSE(paid);
 }
 

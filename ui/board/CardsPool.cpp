@@ -10,6 +10,7 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/ScrollView.h"
+#include "ui/AudioManager.h"
 #include "ui/Theme.h"
 #include "ui/board/PFSFlyCardContainer.h"
 #include "ui/cards/CardLayout.h"
@@ -525,6 +526,30 @@ bool CardsPool::putAwayCard(PFSCardItem& card) {
     return true;
 }
 
+// ---- Furnaces ----
+
+void CardsPool::startFurnaceClock() {
+    if (furnaceClock_.active() || !RunData::instance().anyFurnaceProducing()) return;
+    furnaceClock_ = routines_.add(app_.scheduler().start(furnaceClock()));
+}
+
+engine::Routine CardsPool::furnaceClock() {
+    RunData& run = RunData::instance();
+    while (run.anyFurnaceProducing()) {
+        co_await engine::waitGame(furnaceStep);
+        for (const FurnaceMade& made : run.advanceFurnaces(furnaceStep)) {
+            if (made.kind == FurnaceKind::medicine)
+                AudioManager::Ins().PlayFurnaceMProductSound();
+            else
+                AudioManager::Ins().PlayFurnaceEProductSound();
+            if (const std::optional<FurnaceView> furnace = run.getFurnaceView(made.kind, made.uniqueId))
+                if (PFSCardObj* view = cardAt(run.getCommonCardCPIdx(furnace->ccId, false, made.uniqueId))) view->refresh();
+        }
+        for (PFSCardObj* view : cpCardList)
+            if (auto* furnace = dynamic_cast<PFSFurnaceCard*>(view)) furnace->showCycle();
+    }
+}
+
 // ---- Events ----
 
 void CardsPool::setActive(bool on) {
@@ -564,6 +589,7 @@ void CardsPool::subscribe() {
     s.push_back(ev.unwearEqpmt.subscribe([this](const StorageEqpmt& se) { OnUnwearEqpmt(se); }));
     s.push_back(ev.updateMFHUD.subscribe([this](int k) { OnUpdateFurnaceHUD(k); }));
     s.push_back(ev.updateEFHUD.subscribe([this](int k) { OnUpdateFurnaceHUD(k); }));
+    s.push_back(ev.boardChanged.subscribe([this](const BoardChange& change) { applyChange(change); }));
 }
 
 void CardsPool::OnChangePlayerName() {

@@ -88,6 +88,13 @@ public:
     // model decided; false when the model refused.
     bool putAwayCard(PFSCardItem& card);
 
+    // ---- Furnaces ----
+
+    // Drives the furnaces' production cycles with game time while any
+    // produces; started again whenever a furnace starts.
+    void startFurnaceClock();
+    static constexpr double furnaceStep = 5.0 / 64;  // exact in binary: 64 steps make a cycle
+
     // ---- Event handlers ----
     void OnChangePlayerName();
     void OnInitMenuCard(const std::string& mStr);
@@ -134,6 +141,7 @@ private:
     void release(PFSCardObj* view);
     engine::Rect viewportRect() const;
     engine::Routine edgeScroll();
+    engine::Routine furnaceClock();
 
     engine::App& app_;
     engine::ScrollView* scroll_ = nullptr;
@@ -159,6 +167,7 @@ private:
     PFSCardItem* lifted_ = nullptr;
     engine::Vec2 pointer_;
     engine::RoutineHandle edgeScroll_;
+    engine::RoutineHandle furnaceClock_;
     engine::RoutineGroup routines_;
     std::vector<Subscription> subscriptions_;
 };

@@ -11,6 +11,9 @@ public:
     explicit PFSEFMaterial(CardsPool& pool);
     void setUp(int) override { setEFMaterialData(); }
     void setEFMaterialData() { setStackData(); }
+
+protected:
+    bool feedCard(PFSCommonCard& target, DropAction action) override;
 };
 
 }  // namespace lingka::ui

@@ -12,9 +12,6 @@ public:
     explicit PFSEqpmtFurnace(CardsPool& pool);
     void setUp(int uniqueId) override { setEqpmtFurnaceData(uniqueId); }
     void setEqpmtFurnaceData(int uniqueId) { setFurnaceData(uniqueId); }
-
-private:
-    std::optional<FurnaceState> furnaceState() const override;
 };
 
 }  // namespace lingka::ui

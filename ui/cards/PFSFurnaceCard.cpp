@@ -1,16 +1,22 @@
 #include "ui/cards/PFSFurnaceCard.h"
 
+#include "core/EventManager.h"
+#include "engine/App.h"
+#include "engine/Image.h"
 #include "engine/Panel.h"
 #include "engine/Text.h"
+#include "ui/AudioManager.h"
+#include "ui/BreathingEffect.h"
 #include "ui/Theme.h"
+#include "ui/board/CardsPool.h"
 #include "ui/cards/CardLayout.h"
 
 namespace lingka::ui {
 
 using namespace cardlayout;
 
-PFSFurnaceCard::PFSFurnaceCard(CardsPool& pool, int type, std::string name, std::string valueLabel)
-    : PFSCommonCard(pool, type, false, std::move(name)), valueLabel_(std::move(valueLabel)) {
+PFSFurnaceCard::PFSFurnaceCard(CardsPool& pool, int type, std::string name, std::string valueLabel, FurnaceKind k)
+    : PFSCommonCard(pool, type, false, std::move(name)), kind(k), valueLabel_(std::move(valueLabel)) {
     cPopupIdx = 2;
     const engine::Rect strip = onFace({iconWell.x, iconWell.bottom() - 24, iconWell.w, 24});
     madeBack_ = &add<engine::Panel>(engine::Color{0x1E, 0x1A, 0x17, 150}, "madeBack");
@@ -20,25 +26,83 @@ PFSFurnaceCard::PFSFurnaceCard(CardsPool& pool, int type, std::string name, std:
     txtMade_->setAlign(engine::HAlign::Center, engine::VAlign::Middle);
     txtMade_->setWrap(false);
     txtMade_->setColor(theme::textOnDark);
+
+    // The cycle's bar lies over the top of the icon well.
+    const engine::Rect bar = onFace({iconWell.x + 4, iconWell.y - 2, iconWell.w - 8, 14});
+    barBack_ = &add<engine::Image>(theme::img::progressBack, "cycleBarBack");
+    barBack_->setRect(bar);
+    barBack_->setSlices(theme::barSlices);
+    barFill_ = &add<engine::Image>(theme::img::barEnergy, "cycleBar");
+    barFill_->setRect(bar);
+    barFill_->setSlices(theme::barSlices);
+    barBack_->setVisible(false);
+    barFill_->setVisible(false);
+    breathing_ = std::make_unique<BreathingEffect>(pool.app().scheduler(), *imgIcon);
+}
+
+PFSFurnaceCard::~PFSFurnaceCard() = default;
+
+void PFSFurnaceCard::recycle() {
+    breathing_->StopBreathing();
+    barBack_->setVisible(false);
+    barFill_->setVisible(false);
+    PFSCommonCard::recycle();
 }
 
 void PFSFurnaceCard::setFurnaceData(int uniqueId) {
     cUID = uniqueId;
     setCommonCard(commonCardId);
+    // A card set up again finds its furnace already producing; the cycle runs on.
+    if (RunData::instance().checkFurnaceReadiness(kind, cUID) == FurnaceReadiness::started) theCardsPool.startFurnaceClock();
     refresh();
 }
 
 void PFSFurnaceCard::refresh() {
-    const std::optional<FurnaceState> furnace = furnaceState();
+    const std::optional<FurnaceView> furnace = RunData::instance().getFurnaceView(kind, cUID);
     // Without its record the card shows its name only and stays idle.
     madeBack_->setVisible(furnace.has_value());
     txtMade_->setVisible(furnace.has_value());
     if (!furnace) {
         showBand("");
+        showCycle();
         return;
     }
     txtMade_->setText("已生产:" + std::to_string(furnace->productNum) + "个");
     showBand(valueLabel_ + ":" + std::to_string(furnace->materialValue) + "/" + std::to_string(furnace->condition));
+    showCycle();
+}
+
+void PFSFurnaceCard::showCycle() {
+    const std::optional<double> progress = RunData::instance().furnaceCycleProgress(kind, cUID);
+    barBack_->setVisible(progress.has_value());
+    barFill_->setVisible(progress.has_value());
+    if (!progress) {
+        breathing_->StopBreathing();
+        return;
+    }
+    barFill_->setFillAmount(static_cast<float>(1.0 - *progress));
+    if (!breathing_->breathing()) breathing_->StartBreathing();
+}
+
+bool PFSFurnaceCard::takeMaterial(PFSCommonCard& material) {
+    RunData& run = RunData::instance();
+    // The material's view may be made again by the board while the rule runs.
+    const int materialId = material.commonCardId;
+    const GoodsResult fed = run.feedFurnace(kind, cUID, materialId);
+    if (fed.done) {
+        if (kind == FurnaceKind::medicine)
+            AudioManager::Ins().PlayFurnaceMedicineSound();
+        else
+            AudioManager::Ins().PlayFurnaceEqpmtSound();
+    }
+    if (fed.notice) EventManager::instance().callShowWarningPopup(fed.notice->text, fed.notice->isWarning);
+    if (run.anyFurnaceProducing()) theCardsPool.startFurnaceClock();
+    return fed.done && run.getSMaterialByCCId(materialId) == nullptr;
+}
+
+bool PFSFurnaceCard::feedWith(PFSCommonCard& target, PFSCommonCard& material) {
+    auto* furnace = dynamic_cast<PFSFurnaceCard*>(&target);
+    return furnace && furnace->takeMaterial(material);
 }
 
 }  // namespace lingka::ui

@@ -1,49 +1,55 @@
 // What the two furnace cards share: the strip over the icon with how many
-// products the furnace has made, and the band with how much material value
-// it holds of what one product takes. The kinds differ only in their record
-// and the band's label.
+// products the furnace has made, the band with how much material value it
+// holds of what one product takes, and while it produces the draining bar
+// of the cycle and the icon's pulsing highlight. The cycle itself is the
+// rule's (RunData::advanceFurnaces, driven by the board): a card only shows
+// it, so a card made again never runs a cycle twice.
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
+#include "core/RunData.h"
 #include "ui/cards/PFSCommonCard.h"
 
 namespace lingka::engine {
+class Image;
 class Panel;
 class Text;
 }  // namespace lingka::engine
 
 namespace lingka::ui {
 
+class BreathingEffect;
+
 class PFSFurnaceCard : public PFSCommonCard {
 public:
-    // Its two texts again (updateMFHUD, updateEFHUD).
+    ~PFSFurnaceCard() override;
+
+    // Its two texts and the cycle's bar again (updateMFHUD, updateEFHUD).
     void refresh() final;
+    void recycle() override;
+    // The bar of the running cycle, or the bar hidden when the furnace is idle.
+    void showCycle();
+    // A material card let go over this furnace: as much as fits goes in.
+    // True when the whole stack went in (its card left the board).
+    bool takeMaterial(PFSCommonCard& material);
+    // The materials' drop: target is a furnace of the material's kind.
+    static bool feedWith(PFSCommonCard& target, PFSCommonCard& material);
+
+    const FurnaceKind kind;
 
 protected:
-    // The numbers a furnace card shows of its record.
-    struct FurnaceState {
-        int productNum = 0;
-        int materialValue = 0;
-        int condition = 0;  // material value one product takes
-    };
-
-    PFSFurnaceCard(CardsPool& pool, int ccType, std::string name, std::string valueLabel);
+    PFSFurnaceCard(CardsPool& pool, int ccType, std::string name, std::string valueLabel, FurnaceKind kind);
     void setFurnaceData(int uniqueId);
-    // The record behind this card, none when it is gone.
-    virtual std::optional<FurnaceState> furnaceState() const = 0;
-    int furnaceModelId() const { return cntCCard ? cntCCard->subId : 0; }
-    template <class Record, class Model>
-    static std::optional<FurnaceState> stateOf(const Record* furnace, const Model* model) {
-        if (!furnace) return std::nullopt;
-        return FurnaceState{furnace->productNum, furnace->materialValue, model ? model->condition : 0};
-    }
 
 private:
     const std::string valueLabel_;  // "药力值" or "熔炼值"
     engine::Panel* madeBack_ = nullptr;
     engine::Text* txtMade_ = nullptr;
+    engine::Image* barBack_ = nullptr;
+    engine::Image* barFill_ = nullptr;
+    std::unique_ptr<BreathingEffect> breathing_;
 };
 
 }  // namespace lingka::ui

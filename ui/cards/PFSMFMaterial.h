@@ -12,6 +12,9 @@ public:
     explicit PFSMFMaterial(CardsPool& pool);
     void setUp(int) override { setMFMaterialData(); }
     void setMFMaterialData() { setStackData(); }
+
+protected:
+    bool feedCard(PFSCommonCard& target, DropAction action) override;
 };
 
 }  // namespace lingka::ui

@@ -12,9 +12,6 @@ public:
     explicit PFSMedicineFurnace(CardsPool& pool);
     void setUp(int uniqueId) override { setMedicineFurnaceData(uniqueId); }
     void setMedicineFurnaceData(int uniqueId) { setFurnaceData(uniqueId); }
-
-private:
-    std::optional<FurnaceState> furnaceState() const override;
 };
 
 }  // namespace lingka::ui

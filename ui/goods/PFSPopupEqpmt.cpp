@@ -1,0 +1,86 @@
+#include "ui/goods/PFSPopupEqpmt.h"
+
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Panel.h"
+#include "engine/Text.h"
+#include "ui/AudioManager.h"
+#include "ui/Theme.h"
+#include "ui/cards/CardLayout.h"
+
+namespace lingka::ui {
+
+using namespace engine;
+
+namespace {
+constexpr float firstRowY = 300;
+constexpr float rowH = 68;
+constexpr int maxRows = 10;
+constexpr float descH = 130;
+
+// Tall enough for the piece's rows, its description and the buttons.
+float heightFor(int ccId, int uniqueId) {
+    RunData& run = RunData::instance();
+    const StorageEqpmt* piece = run.getSEqpmtByIds(ccId, uniqueId);
+    const std::size_t rows = piece ? std::min<std::size_t>(run.getEqpmtAttrRows(*piece).size(), maxRows) : 0;
+    return 152 + firstRowY + rowH * static_cast<float>(rows) + 24 + descH + 24 + PFSGoodsPopup::buttonH;
+}
+
+}  // namespace
+
+PFSPopupEqpmt::PFSPopupEqpmt(App& app, int ccId, int uniqueId)
+    : PFSGoodsPopup(app, RunData::getCommonCardNameById(ccId), heightFor(ccId, uniqueId), "PFSPopupEqpmt"),
+      ccId_(ccId),
+      uniqueId_(uniqueId) {
+    RunData& run = RunData::instance();
+    const CommonCard card = run.getCommonCardById(ccId) ? *run.getCommonCardById(ccId) : CommonCard{};
+    const StorageEqpmt* piece = run.getSEqpmtByIds(ccId, uniqueId);
+    const auto head = addHead(card, cardlayout::iconPath(app.assets(), card), 2);
+    head[0]->setText(card.sellPrice > 0 ? std::to_string(card.sellPrice) + "灵石" : "无法出售");
+    head[0]->setColor(card.sellPrice > 0 ? theme::goldDark : theme::inkSoft);
+    const int slot = piece ? piece->type : 0;
+    const StorageEqpmt* worn = slot > 0 ? run.wearingSEqpmt(slot) : nullptr;
+    const bool replaces = worn && piece && worn != piece;
+    std::string where = slot >= 1 && slot <= 6 ? std::string(RunData::eqpmtNames[static_cast<std::size_t>(slot - 1)]) : "";
+    if (replaces) where += "  已穿戴: " + RunData::getCommonCardNameById(worn->ccId);
+    head[1]->setText(where);
+    addDivider(226);
+
+    auto& heading = addText(replaces ? "属性(与已穿戴比较)" : "属性", {0, 244, bodyWidth, 48}, theme::fontSmall,
+                            theme::textTitle, "txtAttrsTitle");
+    heading.setWrap(false);
+    const std::vector<EqpmtAttrRow> rows = piece ? run.getEqpmtAttrRows(*piece) : std::vector<EqpmtAttrRow>{};
+    for (std::size_t i = 0; i < rows.size() && i < maxRows; ++i) {
+        const EqpmtAttrRow& row = rows[i];
+        const float y = firstRowY + rowH * static_cast<float>(i);
+        auto& back = body().add<Panel>(i % 2 == 0 ? Color{0x3E, 0x9C, 0x7F, 30} : Color{0, 0, 0, 0}, "attrBack");
+        back.setRect({0, y, bodyWidth, rowH});
+        auto& name = addText(row.name, {28, y, 300, rowH}, theme::fontBody, row.lost ? theme::inkSoft : theme::textTitle,
+                             "attrName" + std::to_string(i));
+        name.setAlign(HAlign::Left, VAlign::Middle);
+        Color valueColor = theme::textBody;
+        if (row.diff > 0) valueColor = theme::textGreen;
+        if (row.diff < 0) valueColor = theme::cinnabar;
+        auto& value = addText(row.value, {300, y, bodyWidth - 328, rowH}, theme::fontBody, valueColor,
+                              "attrValue" + std::to_string(i));
+        value.setAlign(HAlign::Right, VAlign::Middle);
+        value.setWrap(false);
+    }
+    const float descY = firstRowY + rowH * static_cast<float>(std::min<std::size_t>(rows.size(), maxRows)) + 24;
+    addDesc(card.desc, descY, descH);
+
+    Button& sell = addButton("出售", false, [this] { zSell(); });
+    sell.setEnabled(card.sellPrice > 0);
+    addButton(replaces ? "替换" : "穿戴", true, [this] { zWear(); });
+}
+
+void PFSPopupEqpmt::zWear() {
+    if (report(RunData::instance().wearEqpmt(ccId_, uniqueId_))) closeSelf();
+}
+
+void PFSPopupEqpmt::zSell() {
+    if (report(RunData::instance().sellEqpmt(ccId_, uniqueId_))) closeSelf();
+}
+
+}  // namespace lingka::ui
