@@ -21,6 +21,7 @@
 #include "ui/MyTimeManager.h"
 #include "ui/PFSStartupFailPopup.h"
 #include "ui/TakuADManager.h"
+#include "ui/battle/BattleField.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
 #include "ui/goods/GoodsPopups.h"
@@ -170,6 +171,7 @@ private:
         // The video service starts with its manager; the shop's pause runs on real time.
         adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
         ads_ = std::make_unique<TakuADManager>(app);
+        registerExploreScreens();
         const StartupOutcome outcome = runLoadSequence();
         audio_->initAudioSourceVolumes();
         loaded_ = outcome.ready();
