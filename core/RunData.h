@@ -50,6 +50,13 @@ struct RealmOutcome {
     bool done() const { return warning.empty(); }
 };
 
+// A YuanYing roll: refused with the warning (nothing paid), or what dropped,
+// already handed to the board.
+struct YuanYingRoll {
+    std::string warning;
+    std::vector<Goods> drops;
+};
+
 // What a returning player got for the time away, with the popup's text.
 struct OfflineReport {
     std::int64_t seconds = 0;  // time away, uncapped; 0 when the clock went back
@@ -481,6 +488,29 @@ public:
     void updateADJDTimes() { ++playerData.jindanData.ADRecord; }
     std::string jindanADRefusal() const;
     RealmOutcome jindanADReward();
+
+    // ---- YuanYing realm (RunDataYuanYing.cpp) ----
+
+    // The row of the YuanYing level; null at level 0.
+    const ExtraLevelYuanYin* getYuanYingDataByLevel() const;
+    // The row of the next level; null at the top.
+    const ExtraLevelYuanYin* getYuanYingNextData() const;
+    bool checkYYLevel() const { return playerData.yuanyinData.level <= 0; }  // no level yet
+    // The pills in hand pay for the next level.
+    bool checkYYUpgrade() const;
+    // One level paid with the next row's pills: "已满级", "材料不足", or done
+    // (the pill's count is lowered; the board then refreshes or removes its card).
+    RealmOutcome upgradeYuanYing();
+    bool checkNormalYYTimes() const { return playerData.yuanyinData.normalRecord >= yyNormalDailyTimes; }
+    void updateNormalYYTimes() { ++playerData.yuanyinData.normalRecord; }
+    bool checkADYYTimes() const { return playerData.yuanyinData.ADRecord >= yyADDailyTimes; }
+    void updateADYYTimes() { ++playerData.yuanyinData.ADRecord; }
+    // Why a roll (isAD: a video roll) may not go ahead: "先升级", the day's
+    // limit, too little energy, a board that could not take what it may drop.
+    std::string yuanyingRollRefusal(bool isAD) const;
+    // The rolls: checked, paid, rolled and handed to the board in one step.
+    YuanYingRoll yuanyingNormalRoll(CardRect from);
+    YuanYingRoll yuanyingADReward(CardRect from);
 
     // ---- HuaShen realm (RunDataHuaShen.cpp) ----
 
