@@ -50,6 +50,13 @@ struct RealmOutcome {
     bool done() const { return warning.empty(); }
 };
 
+// A YuanYing roll: refused with the warning (nothing paid), or what dropped,
+// already handed to the board.
+struct YuanYingRoll {
+    std::string warning;
+    std::vector<Goods> drops;
+};
+
 // What a returning player got for the time away, with the popup's text.
 struct OfflineReport {
     std::int64_t seconds = 0;  // time away, uncapped; 0 when the clock went back
@@ -482,6 +489,29 @@ public:
     std::string jindanADRefusal() const;
     RealmOutcome jindanADReward();
 
+    // ---- YuanYing realm (RunDataYuanYing.cpp) ----
+
+    // The row of the YuanYing level; null at level 0.
+    const ExtraLevelYuanYin* getYuanYingDataByLevel() const;
+    // The row of the next level; null at the top.
+    const ExtraLevelYuanYin* getYuanYingNextData() const;
+    bool checkYYLevel() const { return playerData.yuanyinData.level <= 0; }  // no level yet
+    // The pills in hand pay for the next level.
+    bool checkYYUpgrade() const;
+    // One level paid with the next row's pills: "已满级", "材料不足", or done
+    // (the pill's count is lowered; the board then refreshes or removes its card).
+    RealmOutcome upgradeYuanYing();
+    bool checkNormalYYTimes() const { return playerData.yuanyinData.normalRecord >= yyNormalDailyTimes; }
+    void updateNormalYYTimes() { ++playerData.yuanyinData.normalRecord; }
+    bool checkADYYTimes() const { return playerData.yuanyinData.ADRecord >= yyADDailyTimes; }
+    void updateADYYTimes() { ++playerData.yuanyinData.ADRecord; }
+    // Why a roll (isAD: a video roll) may not go ahead: "先升级", the day's
+    // limit, too little energy, a board that could not take what it may drop.
+    std::string yuanyingRollRefusal(bool isAD) const;
+    // The rolls: checked, paid, rolled and handed to the board in one step.
+    YuanYingRoll yuanyingNormalRoll(CardRect from);
+    YuanYingRoll yuanyingADReward(CardRect from);
+
     // ---- HuaShen realm (RunDataHuaShen.cpp) ----
 
     // The next insight's count: + 1, at most 300.
@@ -847,6 +877,8 @@ public:
     // A new book record of that catalogue card; returns its bookId.
     int addSBookById(int ccId);
     bool checkBookUnlocked(int bIdx) const;
+    // A book's name in its brackets, 《吐纳诀》, never doubled.
+    static std::string getBookTitle(const std::string& name);
     // The lowest open free slot, or -1.
     int checkBookPlaces() const;
     // The catalogue id learned in slot bIdx, 0 for a free slot or one off the list.

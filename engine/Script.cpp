@@ -195,7 +195,7 @@ ParsedScript parseScript(std::string_view src) {
             if (words(args).size() != 1) p.fail(std::string("expected: ") + std::string(cmd) + " OUTCOME");
             else if (cmd == "login" && !platform::FakeLoginSdk::isOutcome(args))
                 p.fail("login: expected signed-in | signed-out | ok | cancelled | failed | no-answer | CODE[@SECONDS]"
-                       " | no-result");
+                       " | no-result | send-CODE");
             c.text = std::string(args);
             if (c.kind == Kind::Ads && !p.error && !platform::FakeRewardedVideoSdk::isOutcome(c.text))
                 p.fail("ads: unknown outcome '" + c.text +

@@ -46,19 +46,30 @@ std::string messageFor(int code) {
     }
 }
 
+// "send-1030": a result the service sends now, unasked.
+std::optional<int> sentNow(std::string_view o) {
+    constexpr std::string_view kSend = "send-";
+    if (!o.starts_with(kSend) || o.find('@') != std::string_view::npos) return std::nullopt;
+    int code = 0;
+    double delay = 0;
+    if (!complianceOutcome(o.substr(kSend.size()), code, delay)) return std::nullopt;
+    return code;
+}
+
 }  // namespace
 
 bool FakeLoginSdk::isOutcome(std::string_view o) {
     int code = 0;
     double delay = 0;
-    return o == "signed-in" || o == "signed-out" || o == "no-answer" || o == "no-result" || loginOutcome(o) ||
+    return sentNow(o) || o == "signed-in" || o == "signed-out" || o == "no-answer" || o == "no-result" || loginOutcome(o) ||
            complianceOutcome(o, code, delay);
 }
 
 bool FakeLoginSdk::queueOutcome(std::string_view o) {
     int code = 0;
     double delay = 0;
-    if (o == "signed-in" || o == "signed-out") signedIn_ = o == "signed-in";
+    if (auto sent = sentNow(o)) sendCompliance(*sent);
+    else if (o == "signed-in" || o == "signed-out") signedIn_ = o == "signed-in";
     else if (o == "no-answer") logins_.push_back(std::nullopt);
     else if (auto s = loginOutcome(o)) logins_.push_back(*s);
     else if (o == "no-result") checks_.push_back({std::nullopt, 0});

@@ -72,6 +72,7 @@ public:
     //   CODE, CODE@SECONDS                the next compliance check's result and
     //                                     its delay (queued before the check starts)
     //   no-result                         the next compliance check never answers
+    //   send-CODE                         a compliance result sent now, unasked
     static bool isOutcome(std::string_view outcome);
     // False, and nothing changes, for a text that is none of them.
     bool queueOutcome(std::string_view outcome);

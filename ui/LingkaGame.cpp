@@ -21,6 +21,7 @@
 #include "ui/MyTimeManager.h"
 #include "ui/PFSStartupFailPopup.h"
 #include "ui/TakuADManager.h"
+#include "ui/battle/BattleField.h"
 #include "ui/board/BoardBench.h"
 #include "ui/board/CardsPool.h"
 #include "ui/goods/GoodsPopups.h"
@@ -88,6 +89,14 @@ public:
         if (auto centre = board->revealSlot(slot)) return {centre, {}};
         return {std::nullopt, "the board has no slot " + std::to_string(slot) + " (slots 0 to " +
                                   std::to_string(board->slotCount() - 1) + ")"};
+    }
+
+    std::optional<SlotView> slotView(engine::App& app, int slot) override {
+        CardsPool* board = findBoard(app);
+        if (!board) return std::nullopt;
+        const auto rect = board->slotScreenRect(slot);
+        if (!rect) return std::nullopt;
+        return SlotView{*rect, board->worldRect()};
     }
 
     void exitGame(engine::App& app) override {
@@ -162,6 +171,7 @@ private:
         // The video service starts with its manager; the shop's pause runs on real time.
         adPause_ = std::make_unique<MyTimeManager>([&app] { return app.scheduler().now(engine::TimeKind::Real); });
         ads_ = std::make_unique<TakuADManager>(app);
+        registerExploreScreens();
         const StartupOutcome outcome = runLoadSequence();
         audio_->initAudioSourceVolumes();
         loaded_ = outcome.ready();

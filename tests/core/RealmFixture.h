@@ -1,7 +1,7 @@
 // The board fixture with the realms' tables: LianQi outcome rows by tier,
 // three DaoJi levels (100, 300, 500), 300 JinDan levels (level 5 costs 120,
 // the others their level number; values 10 x level, crit damage = level),
-// 300 HuaShen rows (row 1: 123456 experience), the five JinDan materials (89 to 93) and a realm-experience stack (80,
+// three YuanYing levels, 300 HuaShen rows (row 1: 123456 experience), the five JinDan materials (89 to 93) and a realm-experience stack (80,
 // worth 40 each). Catalogue 21 is the JinDan realm card.
 #pragma once
 
@@ -48,6 +48,12 @@ inline void fillRealmTables(MemoryTextResources& texts) {
         huashen.push_back(l + "," + (lv == 1 ? "123456" : std::to_string(1000 * lv)) + "," + l + "," + l + "," + std::to_string(10 * lv));
     }
     texts.set("Texts/extralevel_huashen", tableText(5, huashen));
+    // level,upgradeMaterial,materialNum,products,drops: three levels paid with pill 11 (2, 3, 5 of them).
+    texts.set("Texts/extralevel_yuanyin", tableText(5, {
+                                                           "1,11,2,铁矿,4_100-101_10000;7_1-3_0;",
+                                                           "2,11,3,铁矿,4_1-3_10000;",
+                                                           "3,11,5,铁矿,4_1-3_10000;",
+                                                       }));
 }
 
 class RealmTest : public BoardTest {

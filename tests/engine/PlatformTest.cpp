@@ -151,6 +151,10 @@ TEST(FakeLogin, QueuedOutcomesAnswerInTheirOrder) {
     run.until(5 + 1.6);
     // 9002 came with the default delay, 1030 after 1.5 s, "no-result" never, the fourth is 500.
     EXPECT_EQ(run.seen, (std::vector<std::string>{"9002", "500", "1030"}));
+    run.seen.clear();
+    ASSERT_TRUE(run.sdk.queueOutcome("send-1050"));  // unasked, at once
+    EXPECT_EQ(run.seen, (std::vector<std::string>{"1050"}));
+    for (auto bad : {"send-", "send-x", "send-1030@2"}) EXPECT_FALSE(run.sdk.queueOutcome(bad)) << bad;
     run.sdk.logout();
     EXPECT_FALSE(run.sdk.signedIn());
 }

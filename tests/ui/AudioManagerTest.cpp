@@ -70,16 +70,15 @@ TEST_F(AudioManagerTest, EveryNamedSoundPlaysItsClipOnTheInterfacePlayer) {
     EXPECT_EQ(logCount("没有设置攻击音效!"), 1);
 }
 
-TEST_F(AudioManagerTest, BackToBackBattlesStaySilentUntilThreeSecondsAfterTheLastResult) {
+TEST_F(AudioManagerTest, APauseWhileTheMusicIsPausedStillCancelsTheResume) {
     startGame();
     AudioManager& a = AudioManager::Ins();
-    EventManager& events = EventManager::instance();
-    events.callExploreCardBattle(1, NPCData{}, false);  // what a battle's start does
+    a.PauseBGMMusic();  // a battle starts
     EXPECT_FALSE(a.musicPlaying());
     a.PlayBattleWinSound();
     EXPECT_TRUE(a.resumePending());
     wait(2);
-    events.callExploreCardBattle(1, NPCData{}, false);  // the next battle, the music still paused
+    a.PauseBGMMusic();  // the next battle starts, the music still paused
     EXPECT_FALSE(a.resumePending());
     wait(2);
     EXPECT_FALSE(a.musicPlaying());

@@ -258,7 +258,7 @@ TEST_F(MainCanvasTest, EveryHandlerIsSubscribedWhileShownAndNoneAfter) {
     auto& e = EventManager::instance();
     EXPECT_EQ(e.updateHUDEnergy.handlerCount(), 1u);
     EXPECT_EQ(e.showWarningPopup.handlerCount(), 1u);
-    EXPECT_EQ(e.battleOver.handlerCount(), 1u);
+    EXPECT_EQ(e.battleOver.handlerCount(), 2u);  // the main screen and the map card on the board
     main().close();
     app->step();
     EXPECT_EQ(e.updateHUDEnergy.handlerCount(), 0u);

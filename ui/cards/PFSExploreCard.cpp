@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/EventManager.h"
 #include "core/RunData.h"
 #include "core/Services.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "ui/AudioManager.h"
 #include "ui/Theme.h"
 #include "ui/cards/CardLayout.h"
 
@@ -29,6 +31,8 @@ PFSExploreCard::PFSExploreCard(CardsPool& pool) : PFSCommonCard(pool, 50000, fal
 void PFSExploreCard::setUp(int lastField) {
     mapId = lastField;
     setExploreCardData();
+    battleOver_ = EventManager::instance().battleOver.subscribe(
+        [this](const int& ecId, const bool& isPlayerWin) { OnBattleOver(ecId, isPlayerWin); });
 }
 
 void PFSExploreCard::setExploreCardData() {
@@ -42,7 +46,9 @@ void PFSExploreCard::refresh() { showProgress(); }
 
 void PFSExploreCard::recycle() {
     PFSCommonCard::recycle();
+    battleOver_.reset();
     mapId = 0;
+    isBoss = false;
 }
 
 void PFSExploreCard::showProgress() {
@@ -65,10 +71,32 @@ float PFSExploreCard::progressFill(const StorageExploreCard& map) {
 }
 
 void PFSExploreCard::onTap() {
-    // Exploring (energy, a drop or a battle) comes with the map rules.
-    const StorageExploreCard* map = RunData::instance().getSExploreCardById(mapId);
-    logInfo("探索尚未开放: " + RunData::getCommonCardNameById(commonCardId) + " " +
-            progressText(map ? *map : StorageExploreCard{}));
+    const ExploreTap tap = RunData::instance().exploreCardTap(mapId);
+    EventManager& events = EventManager::instance();
+    switch (tap.outcome) {
+        case ExploreTap::Outcome::refused: events.callShowWarningPopup(tap.warning, true); return;
+        case ExploreTap::Outcome::drop: {
+            if (tap.dropIsPill) {
+                events.callShopCardDropItem(tap.drop.ccId, tap.drop.num);
+            } else {
+                const engine::Rect r = worldRect();
+                events.callExploreCardDropMaterials(tap.drop.ccId, tap.drop.num, CardRect{r.x, r.y, r.w, r.h}, true);
+            }
+            AudioManager::Ins().PlayExploreRewardSound();
+            return;
+        }
+        case ExploreTap::Outcome::battle:
+            isBoss = tap.isBoss;
+            events.callExploreCardBattle(mapId, tap.monster, tap.isBoss);
+            return;
+    }
+}
+
+void PFSExploreCard::OnBattleOver(int ecId, bool) {
+    if (ecId != mapId) return;
+    // The confirm of the battle already wrote the result into the map's record.
+    isBoss = false;
+    showProgress();
 }
 
 }  // namespace lingka::ui

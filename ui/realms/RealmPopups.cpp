@@ -6,6 +6,7 @@
 #include "ui/realms/PFSPopupJinDan.h"
 #include "ui/realms/PFSPopupLawRealm.h"
 #include "ui/realms/PFSPopupLianQi.h"
+#include "ui/realms/PFSPopupYuanYing.h"
 
 namespace lingka::ui {
 
@@ -26,7 +27,11 @@ std::unique_ptr<engine::Node> handleExtraLevel(engine::App& app, const CardPopup
             return popup;
         }
         case 3: return std::make_unique<PFSPopupJinDan>(app);  // fills itself
-        case 4: return PopupContainer::cardPopupTemplate(r);
+        case 4: {
+            auto popup = std::make_unique<PFSPopupYuanYing>(app);
+            popup->setYuanYingData(r.ccId, r.cpIdx);
+            return popup;
+        }
         case 5: {
             auto popup = std::make_unique<PFSPopupHuaShen>(app);
             popup->setHuaShenData(r.ccId, r.cpIdx);

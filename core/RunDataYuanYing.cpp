@@ -1,0 +1,79 @@
+// YuanYing realm: a levelled source of goods. Levels are paid in pills; each
+// level's drop list is rolled three times a day for 20 energy and three times
+// by video, as a won battle's drops are (intDropItems), everything rolled
+// handed to the board in the same step.
+#include "core/ProgressData.h"
+#include "core/RunData.h"
+#include "core/Services.h"
+
+namespace lingka {
+
+namespace {
+
+const ExtraLevelYuanYin* yuanyingRowOfLevel(int level) {
+    for (const auto& row : ProgressData::instance().extraYuanYin)
+        if (row.level == level) return &row;
+    return nullptr;
+}
+
+// Everything the current level's list could drop, each at its most.
+std::vector<Goods> mostARollGives(const ExtraLevelYuanYin& row) {
+    std::vector<Goods> goods;
+    for (const DropElement& d : RunData::parseDropItems(row.drops)) goods.push_back({d.ccId, 1});
+    return goods;
+}
+
+}  // namespace
+
+const ExtraLevelYuanYin* RunData::getYuanYingDataByLevel() const { return yuanyingRowOfLevel(playerData.yuanyinData.level); }
+
+const ExtraLevelYuanYin* RunData::getYuanYingNextData() const {
+    const int level = playerData.yuanyinData.level;
+    if (level >= static_cast<int>(ProgressData::instance().extraYuanYin.size())) return nullptr;
+    return yuanyingRowOfLevel(level + 1);
+}
+
+bool RunData::checkYYUpgrade() const {
+    const ExtraLevelYuanYin* next = getYuanYingNextData();
+    return next && getSMedicineNumByCCId(next->upgradeMaterial) >= next->materialNum;
+}
+
+RealmOutcome RunData::upgradeYuanYing() {
+    const ExtraLevelYuanYin* next = getYuanYingNextData();
+    if (!next) return {"已满级", {}};
+    if (!checkYYUpgrade()) return {"材料不足", {}};
+    ++playerData.yuanyinData.level;
+    const int pill = next->upgradeMaterial;
+    updateSMedicineById(pill, getSMedicineNumByCCId(pill) - next->materialNum, true);
+    return {};
+}
+
+std::string RunData::yuanyingRollRefusal(bool isAD) const {
+    if (checkYYLevel()) return "先升级";
+    if (isAD ? checkADYYTimes() : checkNormalYYTimes()) return "已达到当日次数上限";
+    if (!isAD && !checkExtraLevelEnergy(yuanyingCost)) return "灵力不足";
+    const ExtraLevelYuanYin* row = getYuanYingDataByLevel();
+    if (!row) {
+        logError("找不到元婴等级数据: " + std::to_string(playerData.yuanyinData.level));
+        return "寻宝失败，请稍后再试";
+    }
+    // Nothing paid for may be lost to a full board.
+    if (!canPlaceAll(mostARollGives(*row))) return std::string(cardPoolFullText);
+    return "";
+}
+
+YuanYingRoll RunData::yuanyingNormalRoll(CardRect from) {
+    if (std::string why = yuanyingRollRefusal(false); !why.empty()) return {why, {}};
+    updateEnergy(yuanyingCost, false);
+    updateNormalYYTimes();
+    return {{}, intDropItems(getYuanYingDataByLevel()->drops, from)};
+}
+
+YuanYingRoll RunData::yuanyingADReward(CardRect from) {
+    if (std::string why = yuanyingRollRefusal(true); !why.empty()) return {why, {}};
+    updateADCountTimes();
+    updateADYYTimes();
+    return {{}, intDropItems(getYuanYingDataByLevel()->drops, from)};
+}
+
+}  // namespace lingka

@@ -1,0 +1,96 @@
+// YuanYing: levels paid in pills, the rolls' limits and prices, the roll
+// itself (the battle rewards' roll) and the full-board rule before paying.
+#include "RealmFixture.h"
+
+namespace lingka::test {
+
+namespace {
+
+class YuanYingTest : public RealmTest {
+protected:
+    std::vector<Goods> handed;  // what reached the board's events
+    std::vector<Subscription> subs;
+
+    void SetUp() override {
+        RealmTest::SetUp();
+        auto& ev = EventManager::instance();
+        subs.push_back(ev.shopCardDropItem.subscribe([this](int id, int n) { handed.push_back({id, n}); }));
+        subs.push_back(ev.exploreCardDropMaterials.subscribe(
+            [this](int id, int n, const CardRect&, bool) { handed.push_back({id, n}); }));
+    }
+    ExtraLevelYuanYinData& yy() { return player().yuanyinData; }
+    void givePills(int n) { run().updateSMedicineById(11, n, true); }
+};
+
+TEST_F(YuanYingTest, LevelZeroRollsNothing) {
+    player().cntEnergy = 100;
+    EXPECT_EQ(run().yuanyingNormalRoll({}).warning, "先升级");
+    EXPECT_EQ(run().yuanyingRollRefusal(true), "先升级");
+    EXPECT_EQ(run().yuanyingADReward({}).warning, "先升级");
+    EXPECT_EQ(player().cntEnergy, 100);
+    EXPECT_EQ(run().getYuanYingDataByLevel(), nullptr);
+}
+
+TEST_F(YuanYingTest, ALevelIsPaidWithAllThePillsItAsks) {
+    yy().level = 2;
+    putInSlot(20, "c-50009-11-11");
+    givePills(4);
+    EXPECT_EQ(run().upgradeYuanYing().warning, "材料不足");
+    EXPECT_EQ(yy().level, 2);
+    givePills(5);
+    ASSERT_TRUE(run().upgradeYuanYing().done());
+    EXPECT_EQ(yy().level, 3);
+    EXPECT_EQ(run().getSMedicineNumByCCId(11), 0);
+    run().cpUpdateSMedicineCard(11, true);
+    EXPECT_EQ(slot(20), "n");
+    EXPECT_EQ(run().upgradeYuanYing().warning, "已满级");
+}
+
+TEST_F(YuanYingTest, ThreeEnergyRollsADayForTwentyEach) {
+    yy().level = 1;
+    player().cntEnergy = 19;
+    EXPECT_EQ(run().yuanyingNormalRoll({}).warning, "灵力不足");
+    player().cntEnergy = 100;
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(run().yuanyingNormalRoll({}).warning.empty());
+    EXPECT_EQ(player().cntEnergy, 40);
+    EXPECT_EQ(run().yuanyingNormalRoll({}).warning, "已达到当日次数上限");
+    EXPECT_EQ(player().cntEnergy, 40);
+    EXPECT_EQ(yy().normalRecord, 3);
+}
+
+TEST_F(YuanYingTest, ARollHandsEverythingItDroppedToTheBoardAtOnce) {
+    yy().level = 1;  // 100 of item 4 always; item 7 at weight 0
+    random.push({100, 0, 1});  // item 4's count; item 7: the draw 0 meets weight 0, its count 1
+    const YuanYingRoll roll = run().yuanyingADReward({});
+    ASSERT_TRUE(roll.warning.empty());
+    EXPECT_EQ(roll.drops, (std::vector<Goods>{{4, 100}, {7, 1}}));
+    EXPECT_EQ(handed, roll.drops);
+    EXPECT_EQ(yy().ADRecord, 1);
+    EXPECT_EQ(player().adCountTimes, 1);
+
+    random.push({100, 1});  // item 7's draw 1 misses
+    EXPECT_EQ(run().yuanyingADReward({}).drops, (std::vector<Goods>{{4, 100}}));
+}
+
+TEST_F(YuanYingTest, AFullBoardRefusesARollBeforeAnythingIsPaid) {
+    yy().level = 1;
+    player().cntEnergy = 100;
+    fillBoard();
+    EXPECT_EQ(run().yuanyingNormalRoll({}).warning, "卡池已满");
+    EXPECT_EQ(run().yuanyingRollRefusal(true), "卡池已满");
+    EXPECT_EQ(player().cntEnergy, 100);
+    EXPECT_EQ(yy().normalRecord, 0);
+    EXPECT_TRUE(handed.empty());
+}
+
+TEST_F(YuanYingTest, AMissingLevelRowIsNeverRead) {
+    yy().level = 7;  // past the table
+    player().cntEnergy = 100;
+    EXPECT_FALSE(run().yuanyingNormalRoll({}).warning.empty());
+    EXPECT_EQ(player().cntEnergy, 100);
+    EXPECT_EQ(run().getYuanYingNextData(), nullptr);
+}
+
+}  // namespace
+
+}  // namespace lingka::test
