@@ -2,6 +2,7 @@
 // plays DAYS virtual days of the real rules; the report (balance.md) goes to
 // DIR (the current folder by default). Exit 1 when the run broke a record
 // invariant, could not start, or got stuck.
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -63,7 +64,12 @@ int runBalanceCommand(const std::vector<std::string>& args) {
 }
 
 lingka::app::CommandRegistrar reg{"--balance",
-                                  "--balance DAYS [--seed N] [--videos] [--out DIR]  play DAYS virtual days as a steady player and write the report",
+                                  [](CLI::App& cli) {
+                                      const std::string videos = "the balance run watches every video";
+                                      cli.add_flag("--videos", videos);
+                                      return cli.add_option("--balance", "play DAYS virtual days as a steady player and write the report")
+                                          ->type_name("DAYS");
+                                  },
                                   &runBalanceCommand};
 
 }  // namespace
