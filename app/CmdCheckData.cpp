@@ -1,6 +1,7 @@
 // lingka --check-data [DIR]: checks the content tables under DIR/Texts (the
 // source tree's data/ folder when DIR is left out) and prints every problem
 // as "Texts/<table>.csv:line:column: message". Exit 1 when there is any.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,7 +27,13 @@ int runCheckData(const std::vector<std::string>& args) {
 }
 
 lingka::app::CommandRegistrar reg{"--check-data",
-                                  "--check-data [DIR]  check the content tables in DIR (default: the source data/ folder)",
+                                  [](CLI::App& cli) {
+                                      return cli
+                                          .add_option("--check-data",
+                                                      "check the content tables in DIR (default: the source data/ folder)")
+                                          ->expected(0, 1)
+                                          ->type_name("[DIR]");
+                                  },
                                   &runCheckData};
 
 }  // namespace

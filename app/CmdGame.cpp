@@ -1,5 +1,6 @@
 // The game itself: the window (the default mode), the headless driver that
 // plays a script, and the frame benchmark.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -95,15 +96,18 @@ int runBenchStart(const std::vector<std::string>& args) {
     std::_Exit(0);
 }
 
-app::CommandRegistrar windowReg{"", "(default) [--data-dir DIR] [--assets DIR] [--content DIR] [--font FILE]  the game in a window", &runWindow};
-app::CommandRegistrar headlessReg{
-    "--headless",
-    "--headless --script FILE [--realtime] [--out DIR] [--data-dir DIR] [--clock UNIX] [--seed N]  play a script "
-    "without a screen (exit 1: an expectation failed, 2: a script error)",
-    &runHeadless};
-app::CommandRegistrar benchReg{"--bench-frames", "--bench-frames N  CPU ms per frame of the richest screen and an empty frame",
+app::CommandRegistrar windowReg{"", [](CLI::App&) -> CLI::Option* { return nullptr; }, &runWindow};
+app::CommandRegistrar headlessReg{"--headless",
+                                  [](CLI::App& cli) {
+                                      CLI::Option* mode = cli.get_option("--headless");
+                                      mode->needs(cli.get_option("--script"));
+                                      return mode;
+                                  },
+                                  &runHeadless};
+app::CommandRegistrar benchReg{"--bench-frames", [](CLI::App& cli) { return cli.get_option("--bench-frames"); },
                                &runBench};
-app::CommandRegistrar benchStartReg{"--bench-start",
-                                    "--bench-start [--data-dir DIR]  start, present the first frame and end (for timing a start)",
-                                    &runBenchStart};
+app::CommandRegistrar benchStartReg{
+    "--bench-start",
+    [](CLI::App& cli) { return cli.get_option("--bench-start"); },
+    &runBenchStart};
 }  // namespace

@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 // Until the game window exists, the default mode loads the tables the way
 // start-up does and reports what it loaded.
 #include <cstdio>
@@ -43,7 +44,15 @@ int runLoadReport(const std::vector<std::string>& args) {
     return 0;
 }
 
-lingka::app::CommandRegistrar reg{"--load-report", "(default) [--data DIR]  load the 22 tables and list their row counts",
+lingka::app::CommandRegistrar reg{"--load-report",
+                                  [](CLI::App& cli) {
+                                      const std::string about = "load the 22 tables and list their row counts";
+                                      CLI::Option* mode = cli.add_flag("--load-report", about);
+                                      cli.add_option("--data", "with --load-report: the folder holding Texts/")
+                                          ->type_name("DIR")
+                                          ->needs(mode);
+                                      return mode;
+                                  },
                                   &runLoadReport};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Support tools for save files: decode one to its record JSON, and write a
 // valid one from a record JSON.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -73,10 +74,19 @@ int runEncodeSave(const std::vector<std::string>& args) {
     }
 }
 
-lingka::app::CommandRegistrar decodeReg{"--decode-save", "--decode-save FILE  print the record JSON of a save file",
-                                        &runDecodeSave};
-lingka::app::CommandRegistrar encodeReg{
-    "--encode-save", "--encode-save JSON_FILE OUT_FILE  write a save file from a record JSON (missing keys: defaults)",
-    &runEncodeSave};
+lingka::app::CommandRegistrar decodeReg{
+    "--decode-save",
+    [](CLI::App& cli) { return cli.add_option("--decode-save", "print the record JSON of a save file")->type_name("FILE"); },
+    &runDecodeSave};
+lingka::app::CommandRegistrar encodeReg{"--encode-save",
+                                        [](CLI::App& cli) {
+                                            return cli
+                                                .add_option("--encode-save",
+                                                            "JSON_FILE OUT_FILE: write a save file from a record JSON "
+                                                            "(missing keys: defaults)")
+                                                ->expected(2)
+                                                ->type_name("FILE");
+                                        },
+                                        &runEncodeSave};
 
 }  // namespace

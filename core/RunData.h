@@ -880,6 +880,8 @@ public:
     // A new book record of that catalogue card; returns its bookId.
     int addSBookById(int ccId);
     bool checkBookUnlocked(int bIdx) const;
+    // A book's name in its brackets, 《吐纳诀》, never doubled.
+    static std::string getBookTitle(const std::string& name);
     // The lowest open free slot, or -1.
     int checkBookPlaces() const;
     // The catalogue id learned in slot bIdx, 0 for a free slot or one off the list.

@@ -35,6 +35,12 @@ int RunData::checkBookPlaces() const {
     return -1;
 }
 
+std::string RunData::getBookTitle(const std::string& name) {
+    // The tables may write the brackets already; they are not doubled.
+    if (name.rfind("《", 0) == 0) return name;
+    return "《" + name + "》";
+}
+
 bool RunData::checkBookBug(int ccId) { return getSBookById(ccId) == nullptr; }
 
 std::vector<int> RunData::getLearningBookList() const {
@@ -145,11 +151,14 @@ void RunData::offlineLearningBooks() {
             const std::int64_t due = elapsed / row->learnCD;
             if (due >= row->maxLevel) {
                 const int attrType = row->attrType;
+                const std::string name = row->name;
                 bookUpgrade(*book, *row, std::max(0, row->maxLevel - book->cntLevel), false);
                 completeLearnBook(p, *book);
                 events.callCompleteLearnBook(p);
                 events.callUpdatePlayerAttrById(attrType);
                 events.callToggleAutoLearnBook(p, false);
+                // Finished while the game was closed: told as a finish in play is.
+                events.callShowWarningPopup(getBookTitle(name) + "已学完", false);
                 continue;
             }
             if (due > book->cntLevel) {

@@ -250,8 +250,12 @@ bool App::drawIfDirty(bool force) {
     bool present = pixels;
     repainted_ = 1;
     if (over) {
-        const std::vector<Rect> regions =
-            ui_->wholeScreenDamaged() ? std::vector<Rect>{{0, 0, kLogicalWidth, kLogicalHeight}} : regionsOf(damage);
+        std::vector<Rect> regions;
+        if (ui_->wholeScreenDamaged()) {
+            regions.push_back({0, 0, kLogicalWidth, kLogicalHeight});
+        } else {
+            regions = regionsOf(damage);
+        }
         repainted_ = 0;
         for (const Rect& r : regions) {
             canvas_->beginRegion(r, clearColor);

@@ -1,4 +1,5 @@
-// The command-line options every mode of the game understands.
+// The command-line options every mode of the game understands, read with
+// CLI11: a value of the wrong kind or a missing one is refused.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace lingka::engine {
 
@@ -25,6 +30,10 @@ struct AppOptions {
     // --bench-start: start as the game does, present the first frame, and end.
     bool benchStart = false;
 };
+
+// Declares the options of AppOptions on a parser, storing into `out`: the one
+// definition the game's command line and a script's "# args:" line share.
+void addAppOptions(CLI::App& cli, AppOptions& out);
 
 // Reads the options out of args; other arguments are left for the mode. An
 // error text for a missing or malformed value.

@@ -57,6 +57,65 @@ void Driver::dragBetween(Vec2 a, Vec2 b, double seconds) {
     app_.step();
 }
 
+std::string Driver::dragToSlot(Vec2 from, int target) {
+    UiRoot& ui = app_.ui();
+    auto now = [&] { return app_.scheduler().now(TimeKind::Real); };
+    Vec2 at = from;
+    auto moveTo = [&](Vec2 b, double seconds) {
+        const long steps = std::max(1L, std::lround(seconds / kFrameSeconds));
+        const Vec2 a = at;
+        for (long i = 1; i <= steps; ++i) {
+            at = a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps));
+            ui.pointerMove(at, now());
+            app_.step();
+        }
+    };
+    // Well inside the board, clear of the edges where a held card scrolls it.
+    auto inView = [](const GameHooks::SlotView& v) {
+        const float c = v.slot.center().x;
+        return c - v.viewport.x >= v.slot.w && v.viewport.right() - c >= v.slot.w;
+    };
+    ui.pointerDown(at, now());
+    app_.step();
+    auto view = hooks_.slotView(app_, target);
+    if (!view) return "the board has no slot " + std::to_string(target);
+    // A slot in full view is dropped on at once; one off the screen is scrolled to first.
+    auto whole = [](const GameHooks::SlotView& v) {
+        return v.slot.x >= v.viewport.x && v.slot.right() <= v.viewport.right();
+    };
+    const bool scrolled = !whole(*view);
+    if (scrolled) {
+        // Held near the edge on the target's side, the board scrolls it into view.
+        const bool right = view->slot.center().x > view->viewport.center().x;
+        const Vec2 edge{right ? view->viewport.right() - 12 : view->viewport.x + 12, at.y};
+        moveTo(edge, 0.3);
+        // Until it is well inside, or the board stops (at its end) with the slot in full view.
+        int still = 0;
+        for (int frame = 0; frame < 60 * 60 && view && !inView(*view) && still < 10; ++frame) {
+            const float before = view->slot.x;
+            ui.pointerMove(at, now());
+            app_.step();
+            view = hooks_.slotView(app_, target);
+            still = view && view->slot.x == before ? still + 1 : 0;
+        }
+        if (!view || !(inView(*view) || whole(*view))) {
+            ui.pointerUp(at, now());
+            app_.step();
+            return "slot " + std::to_string(target) + " did not scroll into view";
+        }
+    }
+    moveTo(view->slot.center(), 0.3);
+    // After a scroll, measured again: the board may have moved on while the card left the edge.
+    for (int i = 0; scrolled && i < 3; ++i) {
+        view = hooks_.slotView(app_, target);
+        if (!view) break;
+        moveTo(view->slot.center(), kFrameSeconds);
+    }
+    ui.pointerUp(at, now());
+    app_.step();
+    return {};
+}
+
 std::string Driver::sawTexts() const {
     std::string s = "visible texts:";
     if (app_.visibleTexts().empty()) return s + " none";
@@ -114,14 +173,11 @@ std::string Driver::exec(const ScriptCommand& c) {
         case Kind::DragSlot: {
             auto from = hooks_.revealSlot(app_, static_cast<int>(n[0]));
             if (!from.centre) return from.error;
-            // The target may scroll the board; the press must land where the source is now.
-            auto to = hooks_.revealSlot(app_, static_cast<int>(n[1]));
-            if (!to.centre) return to.error;
-            from = hooks_.revealSlot(app_, static_cast<int>(n[0]));
-            if (!from.centre) return from.error;
+            const int target = static_cast<int>(n[1]);
+            auto to = hooks_.slotView(app_, target);
+            if (!to) return "the board has no slot " + std::to_string(target);
             app_.step();
-            dragBetween(*from.centre, *to.centre, 0.3);
-            return {};
+            return dragToSlot(*from.centre, target);
         }
         case Kind::TapButton: {
             app_.drawIfDirty();

@@ -26,6 +26,9 @@ private:
     std::string exec(const ScriptCommand& c);
     void tapAt(Vec2 p);
     void dragBetween(Vec2 a, Vec2 b, double seconds);
+    // Lifts the card at `from` and lets it go over board slot `target`, holding
+    // it at the board's edge until the target has scrolled into view.
+    std::string dragToSlot(Vec2 from, int target);
     std::filesystem::path outputPath(const std::string& name) const;
     std::string sawTexts() const;
 

@@ -2,6 +2,13 @@
 
 #include <functional>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "core/Services.h"
 #include "engine/Utf8.h"
 
@@ -20,13 +27,32 @@ Fonts::Fonts(std::string fontFile) : file_(std::move(fontFile)) {
         }
         ttfStarted_ = true;
     }
-    // One read of the whole file: opening it per size, and letting the font
+    // The file once for every size: opening it per size, and letting the font
     // library seek in it glyph by glyph, cost a start tens of thousands of calls.
-    if (RWopsPtr rw{SDL_RWFromFile(file_.c_str(), "rb")}) {
-        const Sint64 size = SDL_RWsize(rw.get());
-        if (size > 0) {
-            fontData_.resize(static_cast<std::size_t>(size));
-            if (SDL_RWread(rw.get(), fontData_.data(), 1, fontData_.size()) != fontData_.size()) fontData_.clear();
+#if defined(__unix__) || defined(__APPLE__)
+    if (const int fd = ::open(file_.c_str(), O_RDONLY); fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* m = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (m != MAP_FAILED) {
+                mapped_ = m;
+                fontBytes_ = static_cast<const unsigned char*>(m);
+                fontSize_ = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+#endif
+    if (!fontBytes_) {
+        if (RWopsPtr rw{SDL_RWFromFile(file_.c_str(), "rb")}) {
+            const Sint64 size = SDL_RWsize(rw.get());
+            if (size > 0) {
+                fontCopy_.resize(static_cast<std::size_t>(size));
+                if (SDL_RWread(rw.get(), fontCopy_.data(), 1, fontCopy_.size()) == fontCopy_.size()) {
+                    fontBytes_ = fontCopy_.data();
+                    fontSize_ = fontCopy_.size();
+                }
+            }
         }
     }
     available_ = font(40, false) != nullptr;
@@ -38,14 +64,17 @@ Fonts::~Fonts() {
     lru_.clear();
     fonts_.clear();
     if (ttfStarted_) TTF_Quit();
+#if defined(__unix__) || defined(__APPLE__)
+    if (mapped_) ::munmap(mapped_, fontSize_);
+#endif
 }
 
 TTF_Font* Fonts::font(int size, bool italic) {
     size = std::clamp(size, 4, 400);
     auto key = std::make_pair(size, italic);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    if ((!ttfStarted_ && TTF_WasInit() == 0) || fontData_.empty()) return nullptr;
-    FontPtr f(TTF_OpenFontRW(SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size())), 1, size));
+    if ((!ttfStarted_ && TTF_WasInit() == 0) || !fontBytes_) return nullptr;
+    FontPtr f(TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_, static_cast<int>(fontSize_)), 1, size));
     if (f && italic) TTF_SetFontStyle(f.get(), TTF_STYLE_ITALIC);
     if (f) TTF_SetFontHinting(f.get(), TTF_HINTING_LIGHT);
     TTF_Font* raw = f.get();

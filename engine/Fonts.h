@@ -46,7 +46,12 @@ private:
     std::string file_;
     bool available_ = false;
     bool ttfStarted_ = false;
-    std::vector<unsigned char> fontData_;  // the whole file, read once
+    // The whole file once: mapped where the system maps files (only the
+    // pages the glyphs come from are ever read), else read into memory.
+    const unsigned char* fontBytes_ = nullptr;
+    std::size_t fontSize_ = 0;
+    void* mapped_ = nullptr;
+    std::vector<unsigned char> fontCopy_;
     std::map<std::pair<int, bool>, FontPtr> fonts_;
     std::unordered_map<std::uint64_t, float> advances_;
     using Key = std::tuple<std::string, int, bool, std::uint32_t>;

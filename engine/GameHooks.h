@@ -35,6 +35,13 @@ public:
         std::string error;
     };
     virtual SlotResult revealSlot(App& app, int slot) { return {std::nullopt, "no board on this screen"}; }
+    // Where slot N's card is on the screen now (no scrolling), and the part of
+    // the screen the board shows; nothing without a board or such a slot.
+    struct SlotView {
+        Rect slot;
+        Rect viewport;
+    };
+    virtual std::optional<SlotView> slotView(App& app, int slot) { return std::nullopt; }
     // A developer-panel action ("exp", "currency", "currency clear", "energy fill",
     // "energy clear", "daily", "adcount") with its amount; an error text when refused.
     virtual std::optional<std::string> gm(App& app, const std::string& action, std::optional<long long> amount) {

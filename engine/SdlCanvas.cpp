@@ -11,7 +11,11 @@ namespace {
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 const Rect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // Prepared copies kept at most, by their pixels; the least recently drawn go first.
-constexpr std::size_t kVariantBudget = 24u << 20;
+constexpr std::size_t kVariantBudget = 20u << 20;
+// Full passes an image may go undrawn (or drawn only from prepared copies)
+// before its texture is freed; checked every so many passes.
+constexpr std::uint64_t kUnusedPasses = 90;
+constexpr std::uint64_t kPutAwayEvery = 30;
 constexpr long kLargestVariant = 1200L * 1200L;
 
 // True when every pixel is fully opaque, so the image can be copied without
@@ -19,6 +23,17 @@ constexpr long kLargestVariant = 1200L * 1200L;
 bool everyPixelOpaque(SDL_Surface* s) {
     if (SDL_HasColorKey(s)) return false;
     if (s->format->Amask == 0 && !s->format->palette) return true;
+    if (s->format->BytesPerPixel == 4 && s->format->Amask != 0 && SDL_LockSurface(s) == 0) {
+        // Read in place: a converted copy of a full-screen image is 8 MB more at its peak.
+        const Uint32 mask = s->format->Amask;
+        bool opaque = true;
+        for (int y = 0; y < s->h && opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            opaque = std::all_of(row, row + s->w, [mask](Uint32 pixel) { return (pixel & mask) == mask; });
+        }
+        SDL_UnlockSurface(s);
+        return opaque;
+    }
     SurfacePtr argb(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb || SDL_LockSurface(argb.get()) != 0) return false;
     bool opaque = true;
@@ -35,6 +50,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
     : renderer_(renderer), assets_(assets), fonts_(fonts), clips_{kScreen} {}
 
 void SdlCanvas::beginFrame(Color c) {
+    if (++pass_ % kPutAwayEvery == 0) putAwayUnused();
     texts_.clear();
     listTexts_ = true;
     clips_.assign(1, kScreen);
@@ -84,8 +100,11 @@ void SdlCanvas::strokeRect(const Rect& r, Color c, float t) {
 }
 
 const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
-    if (auto it = images_.find(path); it != images_.end()) return it->second;
-    Loaded l;
+    auto it = images_.find(path);
+    if (it != images_.end() && !it->second.putAway) return it->second;
+    if (it == images_.end()) it = images_.emplace(path, Loaded{}).first;
+    Loaded& l = it->second;
+    l.putAway = false;
     if (auto found = assets_.findWithExtension(path, {".png", ".jpg"})) {
         if (RWopsPtr rw = assets_.open(*found)) {
             SurfacePtr s(IMG_Load_RW(rw.get(), 0));
@@ -98,12 +117,30 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
         }
     }
     if (!l.texture) assets_.reportMissing("image", path);
-    return images_.emplace(path, std::move(l)).first->second;
+    l.seenPass = l.directPass = pass_;
+    return l;
+}
+
+void SdlCanvas::putAwayUnused() {
+    for (auto& [path, l] : images_) {
+        if (!l.texture) continue;
+        const bool offScreen = pass_ - std::min(l.seenPass, pass_) >= kUnusedPasses;
+        const bool onlyPrepared = pass_ - std::min(l.directPass, pass_) >= kUnusedPasses;
+        if (!offScreen && !onlyPrepared) continue;
+        l.texture.reset();
+        l.putAway = true;
+    }
+}
+
+void SdlCanvas::noteSeen(const std::string& path) {
+    if (auto it = images_.find(path); it != images_.end()) it->second.seenPass = pass_;
 }
 
 std::optional<Vec2> SdlCanvas::imageSize(const std::string& path) {
-    const Loaded& l = image(path);
-    if (!l.texture) return std::nullopt;
+    // The size outlives the texture: nothing is loaded again only to measure.
+    auto it = images_.find(path);
+    const Loaded& l = it != images_.end() && (it->second.texture || it->second.putAway) ? it->second : image(path);
+    if (!l.texture && !l.putAway) return std::nullopt;
     return Vec2{static_cast<float>(l.w), static_cast<float>(l.h)};
 }
 
@@ -146,8 +183,17 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
                 SDL_RenderCopyF(renderer_, v, nullptr, &dst);
                 return;
             }
+            // Changing size (an animation) in a steady tint: tinted once, only scaled as drawn.
+            if (tint != kWhite && static_cast<long>(src.w) * src.h <= kLargestVariant) {
+                if (SDL_Texture* v = prepared(variantKey(path, src, src.w, src.h, tint), l.texture.get(), src, src.w,
+                                              src.h, l.opaque)) {
+                    SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                    return;
+                }
+            }
         }
     }
+    const_cast<Loaded&>(l).directPass = pass_;
     SDL_RenderCopyF(renderer_, l.texture.get(), &src, &dst);
 }
 
@@ -157,11 +203,13 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
         return it->second.texture.get();
     }
     // Only what is drawn a second time: a size or fade seen once is passing by.
-    if (++sightings_[key] < 2) {
+    const auto seen = sightings_.find(key);
+    if (seen == sightings_.end()) {
         if (sightings_.size() > 4096) sightings_.clear();
+        sightings_[key] = pass_;
         return nullptr;
     }
-    sightings_.erase(key);
+    sightings_.erase(seen);
     Uint8 alpha = 255;
     SDL_GetTextureAlphaMod(source, &alpha);
     TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
@@ -193,8 +241,31 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
     return variants_.emplace(std::move(key), Variant{std::move(t), bytes, variantUse_.begin()}).first->second.texture.get();
 }
 
+bool SdlCanvas::copyPrepared(const std::string& path, const Rect* part, const Rect& r, Color tint) {
+    if (!pixels_ || !prepared_ || !unitScale_) return false;
+    const auto it = images_.find(path);
+    if (it == images_.end() || (!it->second.texture && !it->second.putAway)) return false;
+    const Loaded& l = it->second;
+    const SDL_Rect src = part ? partOf(l, *part) : SDL_Rect{0, 0, l.w, l.h};
+    const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+    const auto v = variants_.find(variantKey(path, src, w, h, tint));
+    if (v == variants_.end()) return false;
+    variantUse_.splice(variantUse_.begin(), variantUse_, v->second.pos);
+    const SDL_FRect dst{r.x, r.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, v->second.texture.get(), nullptr, &dst);
+    return true;
+}
+
+SDL_Rect SdlCanvas::partOf(const Loaded& l, const Rect& part) {
+    return {static_cast<int>(part.x * l.w), static_cast<int>(part.y * l.h), std::max(1, static_cast<int>(part.w * l.w)),
+            std::max(1, static_cast<int>(part.h * l.h))};
+}
+
 void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
     noteDrawn(r, mix(mix(2, digestOf(path)), digestOf(tint)));
+    noteSeen(path);
+    // A prepared copy needs no original: that may have been put away.
+    if (copyPrepared(path, nullptr, r, tint)) return;
     const Loaded* l = imageToDraw(path, r, tint);
     if (!l) return;
     copy(path, *l, SDL_Rect{0, 0, l->w, l->h}, r, tint);
@@ -204,11 +275,11 @@ void SdlCanvas::drawImagePart(const std::string& path, const Rect& part, const R
     std::uint64_t what = mix(mix(3, digestOf(path)), digestOf(tint));
     for (float v : {part.x, part.y, part.w, part.h}) what = mix(what, bitsOf(v));
     noteDrawn(r, what);
+    noteSeen(path);
+    if (copyPrepared(path, &part, r, tint)) return;
     const Loaded* l = imageToDraw(path, r, tint);
     if (!l) return;
-    const SDL_Rect src{static_cast<int>(part.x * l->w), static_cast<int>(part.y * l->h),
-                       std::max(1, static_cast<int>(part.w * l->w)), std::max(1, static_cast<int>(part.h * l->h))};
-    copy(path, *l, src, r, tint);
+    copy(path, *l, partOf(*l, part), r, tint);
 }
 
 void SdlCanvas::drawMissing(const Rect& r, Color tint) {
@@ -225,6 +296,7 @@ void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const In
     std::uint64_t what = mix(mix(4, digestOf(path)), digestOf(tint));
     for (float v : {b.left, b.top, b.right, b.bottom, scale}) what = mix(what, bitsOf(v));
     noteDrawn(r, what);
+    noteSeen(path);
     const Loaded* loaded = imageToDraw(path, r, tint);
     if (!loaded) return;
     const Loaded& l = *loaded;

@@ -5,8 +5,9 @@
 // The software renderer blends a plain copy fast and everything else slowly:
 // a scaled copy, and a copy tinted or faded as it is drawn, cost several plain
 // ones. So an image drawn again at the same size and tint is copied from a
-// texture prepared at that size and tint (made on its second sighting, so an
-// animation passing through sizes and fades makes none), and text is
+// texture prepared at that size and tint (made on its second sighting, so a
+// size or fade an animation passes through once makes none; an image changing
+// size in a steady tint is tinted once and only scaled as drawn), and text is
 // rasterised in its own colour.
 #pragma once
 
@@ -58,11 +59,21 @@ public:
 
 private:
     struct Loaded {
-        TexturePtr texture;  // null: missing
+        TexturePtr texture;  // null: missing, or put away
         int w = 0;
         int h = 0;
-        bool opaque = false;  // no pixel lets what is below show through
+        bool opaque = false;   // no pixel lets what is below show through
+        bool putAway = false;  // loaded before, its texture freed until drawn again
+        std::uint64_t seenPass = 0;    // the last full pass that drew it
+        std::uint64_t directPass = 0;  // the last copy made from it, not from a prepared texture
     };
+    // Images off the screen for a while are freed, and so are the originals of
+    // images drawn only through prepared copies; a later draw loads them again.
+    void putAwayUnused();
+    void noteSeen(const std::string& path);
+    // Draws from a prepared copy when there is one; false otherwise.
+    bool copyPrepared(const std::string& path, const Rect* part, const Rect& r, Color tint);
+    static SDL_Rect partOf(const Loaded& l, const Rect& part);
     const Loaded& image(const std::string& path);
     // The image ready to copy with that tint, or null when nothing is to be
     // drawn (pixels off, or the image missing and its stand-in drawn).
@@ -95,7 +106,8 @@ private:
     std::unordered_map<std::string, Variant> variants_;
     std::list<std::string> variantUse_;  // most recent first
     std::size_t variantBytes_ = 0;
-    std::unordered_map<std::string, int> sightings_;
+    std::unordered_map<std::string, std::uint64_t> sightings_;  // the pass of the last sighting
+    std::uint64_t pass_ = 0;
 };
 
 }  // namespace lingka::engine

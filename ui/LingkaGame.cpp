@@ -91,6 +91,14 @@ public:
                                   std::to_string(board->slotCount() - 1) + ")"};
     }
 
+    std::optional<SlotView> slotView(engine::App& app, int slot) override {
+        CardsPool* board = findBoard(app);
+        if (!board) return std::nullopt;
+        const auto rect = board->slotScreenRect(slot);
+        if (!rect) return std::nullopt;
+        return SlotView{*rect, board->worldRect()};
+    }
+
     void exitGame(engine::App& app) override {
         // Nothing is written by a game that never got past its checks.
         if (inGame_ && !saveAtPauseOrExit()) logError("退出时存档失败");

@@ -75,11 +75,7 @@ std::size_t slotIndex(int pIdx) { return static_cast<std::size_t>(pIdx); }
 
 }  // namespace
 
-std::string MainCanvas::bookTitle(const std::string& name) {
-    // The tables may write the brackets already; they are not doubled.
-    if (name.rfind("《", 0) == 0) return name;
-    return "《" + name + "》";
-}
+std::string MainCanvas::bookTitle(const std::string& name) { return RunData::getBookTitle(name); }
 
 void MainCanvas::registerPlayerScreen(PlayerScreenFactory factory) { playerScreenFactory() = std::move(factory); }
 void MainCanvas::registerBattleView(BattleViewFactory factory) { battleViewFactory() = std::move(factory); }

@@ -15,6 +15,7 @@ protected:
         subs.push_back(ev.updateCPMaterialCard.subscribe([this](int ccId, bool gone) { run().cpUpdateCPMaterialCard(ccId, gone); }));
         subs.push_back(ev.toggleAutoLearnBook.subscribe([this](int p, bool on) { toggles.push_back({p, on}); }));
         subs.push_back(ev.completeLearnBook.subscribe([this](int p) { completed.push_back(p); }));
+        subs.push_back(ev.showWarningPopup.subscribe([this](const std::string& text, bool) { notices.push_back(text); }));
     }
 
     // A bought copy on the board; its slot.
@@ -27,6 +28,7 @@ protected:
     std::vector<Subscription> subs;
     std::vector<std::pair<int, bool>> toggles;
     std::vector<int> completed;
+    std::vector<std::string> notices;
 };
 
 TEST_F(BookTest, SlotsOpenWithTheLevel) {
@@ -152,6 +154,7 @@ TEST_F(BookCatchUpTest, ABookDueBeyondItsTopLevelIsFinished) {
     EXPECT_EQ(player().bookLearnList[0], 0);
     EXPECT_EQ(completed, std::vector<int>{0});
     EXPECT_EQ(toggles, (std::vector<std::pair<int, bool>>{{0, false}}));
+    EXPECT_EQ(notices, std::vector<std::string>{"《引气诀》已学完"});
 }
 
 TEST_F(BookCatchUpTest, ClocksBeforeTheNextLevelOrBehindTheStartGiveNothing) {

@@ -3,6 +3,8 @@
 // from a test so that the shell's objects can be looked at directly.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +36,8 @@ protected:
     std::filesystem::path root = std::filesystem::temp_directory_path() /
                                  (std::string("lingka-ui-") +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                                  std::to_string(::getpid()));  // two test runs at once never share a folder
     std::unique_ptr<engine::App> app;
     std::unique_ptr<engine::GameHooks> hooks;
 

@@ -534,8 +534,13 @@ void mapIcon(const Pen& pen, std::uint32_t seed) {
     pen.fill(roundRect(24, 34, 14, 14, 2), hex(kCinnabar), 0.85f);
 }
 
-void blueprintIcon(const Pen& pen, std::uint32_t seed) {
+// A blueprint shows what it makes: every blueprint makes a furnace, an
+// alchemy cauldron or a forge (an anvil under a hammer), never a weapon.
+void blueprintIcon(const Pen& pen, std::uint32_t seed, const std::vector<std::string>& tok, const std::string& name) {
     Rng rng(seed);
+    const bool forge = std::find(tok.begin(), tok.end(), "forge") != tok.end() ||
+                       std::find(tok.begin(), tok.end(), "eqpmt") != tok.end() ||
+                       name.find("器") != std::string::npos || name.find("熔") != std::string::npos;
     const Shape sheet = roundRect(20, 20, 88, 90, 3);
     pen.body(sheet, linear({0, 20}, {0, 110}, {{0, hex(0x3F64A8)}, {1, hex(0x2A4478)}}));
     for (int i = 1; i < 6; ++i) {
@@ -543,14 +548,19 @@ void blueprintIcon(const Pen& pen, std::uint32_t seed) {
         pen.stroke(segment({20.0f + i * 15, 20}, {20.0f + i * 15, 110}, 0.6f), 0.6f, Color{1, 1, 1, 1}, 0.18f);
     }
     const Color line{0.92f, 0.95f, 1.0f, 1.0f};
-    if (rng.uniform() < 0.5f) {
+    if (!forge) {
         pen.stroke(intersect(ellipse(64, 58, 30, 26), roundRect(0, 52, 128, 60, 0)), 2, line);
         pen.stroke(segment({34, 52}, {94, 52}, 2), 2, line);
         pen.stroke(segment({46, 80}, {42, 96}, 2), 2, line);
         pen.stroke(segment({82, 80}, {86, 96}, 2), 2, line);
+        pen.stroke(polyline(cubic({64, 46}, {56, 38}, {72, 34}, {64, 26}, 8), 1.4f), 1.4f, line, 0.7f);
     } else {
-        pen.stroke(segment({40, 92}, {88, 36}, 4), 2, line);
-        pen.stroke(segment({46, 72}, {62, 90}, 2), 2, line);
+        // The anvil: a flat top with a horn, a waist and a foot.
+        pen.stroke(polyline({{30, 66}, {92, 66}, {92, 74}, {78, 74}, {72, 86}, {84, 96}, {44, 96}, {56, 86},
+                             {50, 74}, {40, 74}, {30, 66}}, 2), 2, line);
+        // The hammer above it, tilted.
+        pen.stroke(segment({52, 56}, {80, 30}, 2), 2, line);
+        pen.stroke(roundRect(70 + rng.uniform() * 2, 22, 22, 12, 2), 2, line);
     }
     pen.stroke(circle(88, 90, 8), 1.5f, line, 0.8f);
     pen.fill(roundRect(14, 16, 100, 10, 5), hex(kParchmentDark));
@@ -903,7 +913,7 @@ Image paintIcon(const std::string& category, const std::string& icon, const std:
     else if (c == "furnace") cauldron(pen, false);
     else if (c == "forge") cauldron(pen, true);
     else if (c == "map") mapIcon(pen, seed);
-    else if (c == "blueprint") blueprintIcon(pen, seed);
+    else if (c == "blueprint") blueprintIcon(pen, seed, tok, name);
     else if (c == "realm") realmIcon(pen, seed, name);
     else if (c == "workshop") workshop(pen, seed);
     else if (c == "gift") gift(pen, seed);

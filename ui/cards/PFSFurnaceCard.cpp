@@ -18,7 +18,9 @@ using namespace cardlayout;
 PFSFurnaceCard::PFSFurnaceCard(CardsPool& pool, int type, std::string name, std::string valueLabel, FurnaceKind k)
     : PFSCommonCard(pool, type, false, std::move(name)), kind(k), valueLabel_(std::move(valueLabel)) {
     cPopupIdx = 2;
-    const engine::Rect strip = onFace({iconWell.x, iconWell.bottom() - 24, iconWell.w, 24});
+    // Along the bottom of the icon well, right of the type seal in its corner.
+    constexpr float seal = 26;
+    const engine::Rect strip = onFace({iconWell.x + seal, iconWell.bottom() - 24, iconWell.w - seal, 24});
     madeBack_ = &add<engine::Panel>(engine::Color{0x1E, 0x1A, 0x17, 150}, "madeBack");
     madeBack_->setRect(strip);
     txtMade_ = &add<engine::Text>("", 18, "txtMade");

@@ -1,0 +1,23 @@
+# Runs the game binary with a command line: cmake -DLINGKA=... "-DARGS=a|b" -DEXPECT_RC=N
+# [-DEXPECT_OUTPUT=text] ["-DEXPECT_ONCE=x|y"] -P RunCli.cmake
+# EXPECT_ONCE: texts that must appear exactly once in the output.
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND ${LINGKA} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+set(all "${out}${err}")
+if(NOT "${rc}" STREQUAL "${EXPECT_RC}")
+  message(FATAL_ERROR "lingka ${ARGS}: exit code ${rc}, expected ${EXPECT_RC}\n${all}")
+endif()
+if(NOT "${EXPECT_OUTPUT}" STREQUAL "")
+  string(FIND "${all}" "${EXPECT_OUTPUT}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "lingka ${ARGS}: the output does not contain: ${EXPECT_OUTPUT}\n${all}")
+  endif()
+endif()
+string(REPLACE "|" ";" once "${EXPECT_ONCE}")
+foreach(text ${once})
+  string(REGEX MATCHALL "${text}" found "${all}")
+  list(LENGTH found n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "lingka ${ARGS}: '${text}' appears ${n} times, expected once\n${all}")
+  endif()
+endforeach()
