@@ -417,6 +417,9 @@ public:
 
     // The first index of tipLevels above the main level; 0 past the last.
     int getIdxByMainLevel() const;
+    // The player screen's line: the levels to the next realm card, from 91 to
+    // 99 the levels to the top, at the top its message.
+    std::string getLevelTipText() const;
 
     // ---- LianQi realm (RunDataLianQi.cpp) ----
 

@@ -47,9 +47,13 @@ PlayerContainerTemplate::PlayerContainerTemplate(App& app) : PlayerContainer("Pl
     // One line over the rows, whatever name the save holds.
     name_->setWrap(false);
     name_->setShrinkToFit(theme::fontBody - 6);
-    constexpr float rowH = 72;
+    levelTip_ = &frame.body().add<Text>("", theme::fontSmall, "txtLevelTip");
+    levelTip_->setRect({0, 80, 748, 56});
+    levelTip_->setAlign(HAlign::Center, VAlign::Middle);
+    levelTip_->setColor(theme::textBody);
+    constexpr float rowH = 68;
     for (std::size_t i = 0; i < values_.size(); ++i) {
-        const float y = 100 + rowH * static_cast<float>(i);
+        const float y = 140 + rowH * static_cast<float>(i);
         auto& label = frame.body().add<Text>(std::string(RunData::commonAttrs[i]), theme::fontBody, "attrName");
         label.setRect({60, y, 280, rowH});
         label.setAlign(HAlign::Left, VAlign::Middle);
@@ -76,6 +80,7 @@ PlayerContainerTemplate::PlayerContainerTemplate(App& app) : PlayerContainer("Pl
 void PlayerContainerTemplate::refreshPlayerUI() {
     const PlayerGameData& p = RunData::instance().playerData;
     name_->setText(cardlayout::shownName(p.playerName) + "  ·  " + p.levelTitle);
+    levelTip_->setText(RunData::instance().getLevelTipText());
     updatePlayerAttrs();
     updatePlayerBooks();
 }

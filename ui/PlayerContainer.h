@@ -43,6 +43,7 @@ public:
 
 private:
     engine::Text* name_;
+    engine::Text* levelTip_;
     PFSBookSlots* books_;
     std::array<engine::Text*, 10> values_{};
 };

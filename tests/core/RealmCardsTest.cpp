@@ -53,6 +53,21 @@ TEST_F(RealmCardsTest, TheTipIndexIsTheNextRealmLevel) {
     }
 }
 
+TEST_F(RealmCardsTest, TheLevelTipNamesTheNextGoalWithAPositiveCount) {
+    const std::vector<std::pair<int, std::string>> cases{
+        {35, "提升<color=red>6</color>级可解锁<color=purple>元婴</color>境界卡"},
+        {1, "提升<color=red>10</color>级可解锁<color=purple>炼气</color>境界卡"},
+        {90, "提升<color=red>1</color>级可解锁<color=purple>散仙</color>境界卡"},
+        {91, "提升<color=red>9</color>级可达<color=purple>道临绝顶</color>之境"},
+        {99, "提升<color=red>1</color>级可达<color=purple>道临绝顶</color>之境"},
+        {100, "<color=red>破尽万法，道临绝顶！恭喜道友，成就此界至高境界</color>"},
+    };
+    for (const auto& [level, text] : cases) {
+        player().mainLevel = level;
+        EXPECT_EQ(run().getLevelTipText(), text) << "level " << level;
+    }
+}
+
 }  // namespace
 
 }  // namespace lingka::test
