@@ -14,37 +14,42 @@
 
 namespace lingka::test {
 
+// The catalogue of the ids above, for fixtures that add cards of their own.
+inline std::vector<std::string> boardCatalogueRows() {
+    // id,name,cardType,subId,tier,icon,stackNum,sellPrice,bpType,desc,effect1,effect2,effect3
+    return {
+        "1,云梦泽,1,1,1,map1,1,0,0,地图,,,",
+        "2,青木林,1,2,1,map2,1,0,0,地图,,,",
+        "3,灵石,2,0,1,currency,999,1,0,货币,,,",
+        "4,铁矿,3,0,1,iron,999,3,0,材料,,,",
+        "5,引气诀,4,1,1,book1,1,10,0,功法,,,",
+        "6,聚灵炉图纸,5,1,1,bp1,1,10,0,图纸,,,",
+        "7,灵草,6,0,1,herb,999,2,0,炼丹材料,10,,",
+        "8,玄铁,7,0,1,ore,999,2,0,炼器材料,10,,",
+        "9,聚灵炉,8,1,1,mf1,1,100,0,炼丹炉,,,",
+        "10,玄火炉,9,1,1,ef1,1,100,0,炼器炉,,,",
+        "11,回春丹,10,1,1,pill1,999,5,0,丹药,,,",
+        "12,青锋剑,11,1,1,sword,1,50,0,装备,,,",
+        "13,灵脉,12,1,1,vein,1,0,0,工坊,,,",
+        "14,炼气,13,1,1,lianqi,1,0,0,境界,,,",
+        "15,道基,13,2,1,daoji,1,0,0,境界,,,",
+        "16,道基灵液,14,0,1,dew,999,1,0,境界经验,5,,",
+        "17,礼包,15,0,1,gift,1,0,0,礼物,,,",
+        "18,落霞谷,1,3,1,map3,1,0,0,地图,,,",
+        "19,破境丹,10,2,1,pill2,999,5,0,丹药,,,",
+        "20,终焉之地,1,45,1,map45,1,0,0,地图,,,",
+    };
+}
+
 // On top of fillRulesTables.
 inline void fillBoardTables(MemoryTextResources& texts) {
-    // id,name,cardType,subId,tier,icon,stackNum,sellPrice,bpType,desc,effect1,effect2,effect3
-    texts.set("Texts/common_card", tableText(13, {
-                                                     "1,云梦泽,1,1,1,map1,1,0,0,地图,,,",
-                                                     "2,青木林,1,2,1,map2,1,0,0,地图,,,",
-                                                     "3,灵石,2,0,1,currency,999,1,0,货币,,,",
-                                                     "4,铁矿,3,0,1,iron,999,3,0,材料,,,",
-                                                     "5,引气诀,4,1,1,book1,1,10,0,功法,,,",
-                                                     "6,聚灵炉图纸,5,1,1,bp1,1,10,0,图纸,,,",
-                                                     "7,灵草,6,0,1,herb,999,2,0,炼丹材料,10,,",
-                                                     "8,玄铁,7,0,1,ore,999,2,0,炼器材料,10,,",
-                                                     "9,聚灵炉,8,1,1,mf1,1,100,0,炼丹炉,,,",
-                                                     "10,玄火炉,9,1,1,ef1,1,100,0,炼器炉,,,",
-                                                     "11,回春丹,10,1,1,pill1,999,5,0,丹药,,,",
-                                                     "12,青锋剑,11,1,1,sword,1,50,0,装备,,,",
-                                                     "13,灵脉,12,1,1,vein,1,0,0,工坊,,,",
-                                                     "14,炼气,13,1,1,lianqi,1,0,0,境界,,,",
-                                                     "15,道基,13,2,1,daoji,1,0,0,境界,,,",
-                                                     "16,道基灵液,14,0,1,dew,999,1,0,境界经验,5,,",
-                                                     "17,礼包,15,0,1,gift,1,0,0,礼物,,,",
-                                                     "18,落霞谷,1,3,1,map3,1,0,0,地图,,,",
-                                                     "19,破境丹,10,2,1,pill2,999,5,0,丹药,,,",
-                                                     "20,终焉之地,1,45,1,map45,1,0,0,地图,,,",
-                                                 }));
+    texts.set("Texts/common_card", tableText(13, boardCatalogueRows()));
     // id,name,progressValue,battleChance,monsterIDs,bossID,dropItems,extraDrop
     texts.set("Texts/explore_card", tableText(8, {
-                                                     "1,云梦泽,300,500,1;,2,4_1-3_100;,maps",
-                                                     "2,青木林,300,500,1;,2,4_1-3_100;, Backpack ",
-                                                     "3,落霞谷,300,500,1;,2,4_1-3_100;,",
-                                                     "45,终焉之地,300,500,1;,2,4_1-3_100;,adshop",
+        "1,云梦泽,300,500,1;,2,4_1-3_100;,maps",
+        "2,青木林,300,500,1;,2,4_1-3_100;, Backpack ",
+        "3,落霞谷,300,500,1;,2,4_1-3_100;,",
+        "45,终焉之地,300,500,1;,2,4_1-3_100;,adshop",
                                                  }));
     texts.set("Texts/blueprint_card", tableText(9, {"1,聚灵炉图纸,9,4,2,,,,"}));
     texts.set("Texts/medicine_furnace", tableText(6, {"1,聚灵炉,30,100,5,11_1;"}));
