@@ -265,6 +265,7 @@ bool App::drawIfDirty(bool force) {
         // Nothing changed on screen: nothing is presented.
         present = !regions.empty();
     }
+    canvas_->endFrame();
     if (present) SDL_RenderPresent(renderer_.get());
     pixelsValid_ = pixels;
     return true;
@@ -273,6 +274,7 @@ bool App::drawIfDirty(bool force) {
 void App::drawEmptyFrame() {
     canvas_->setDrawPixels(true);
     canvas_->beginFrame(clearColor);
+    canvas_->endFrame();
     SDL_RenderPresent(renderer_.get());
     ui_->markDirty();  // the screen's drawing is gone
 }
