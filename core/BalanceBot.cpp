@@ -163,6 +163,7 @@ private:
         checked("start");
         if (r().checkDailyRefresh()) checked("daily refresh");
         r().togglePlayerAutoExp(true);
+        signIn();
         if (result_.options.videos) watchVideos();
         breakthrough();
         realms();
@@ -170,7 +171,7 @@ private:
         workshops();
         const std::int64_t end = clock_.now() + result_.options.sessionSeconds;
         explore(end);
-        shop();
+        shop(true);
         cultivateUntil(end);
         tend();
         breakthrough();
@@ -197,6 +198,7 @@ private:
         clock_.advance(cd);
         r().playerGainExp();
         if (r().checkHPFullStat()) r().restoreHP();
+        if (r().checkPlayerExp()) breakthrough();  // the player breaks through as soon as it can
         if (r().anyFurnaceProducing()) r().advanceFurnaces(static_cast<double>(cd));
         learnBooksOnline();
         if (clock_.now() >= nextTend_) {
@@ -227,7 +229,6 @@ private:
     void cultivateUntil(std::int64_t end) {
         while (clock_.now() < end) {
             tick();
-            if (r().checkPlayerExp()) breakthrough();
         }
         checked("cultivation");
     }
@@ -285,18 +286,69 @@ private:
         }
     }
 
-    void shop() {
-        const int sId = r().getShopIdToShow();
-        StorageShop* shown = sId ? r().getSShopById(sId) : nullptr;
-        if (!shown) return;
-        const std::vector<int> items = shown->showItems;
-        for (int ccId : items) {
-            const ShopPurchase buy = RunData::getShopPurchase(sId, ccId, false);
-            if (!buy.valid || buy.cost > r().getCurrency() / 4) continue;
-            if (buy.onceOnly && r().checkShopItemBought(sId, ccId)) continue;
-            const bool bought = !r().buyShopItem(sId, ccId, false);
-            if (bought) ++day_.purchases;
-            checked("purchase of " + std::to_string(ccId), bought);
+    // What a good is worth to the player now: books, workshops and a blueprint
+    // for a better furnace are bought as soon as they can be paid; the rest
+    // (once a session, on the newest floor) while it costs at most a quarter
+    // of the stones held.
+    bool wanted(int ccId, int cost, bool rest) {
+        const int type = RunData::getCCTValueByCCId(ccId);
+        if (type == typeOf(RunData::commonCardType::book) || type == typeOf(RunData::commonCardType::manufactory))
+            return cost <= r().getCurrency();
+        if (type == typeOf(RunData::commonCardType::blueprint)) {
+            const BluePrintCard* row = RunData::getBluePrintCardById(RunData::getCommonCardSubId(ccId));
+            if (!row || cost > r().getCurrency()) return false;
+            const auto standing = bestFurnace(kindOfFurnaceCard(row->product));
+            if (standing && row->product <= standing->first) return false;
+            for (const auto& b : r().sBlueprintList())
+                if (b.ccId >= ccId && kindOfBlueprint(b.ccId) == kindOfBlueprint(ccId)) return false;
+            return true;
+        }
+        return rest && cost <= r().getCurrency() / 4;
+    }
+    static std::optional<FurnaceKind> kindOfBlueprint(int ccId) {
+        const BluePrintCard* row = RunData::getBluePrintCardById(RunData::getCommonCardSubId(ccId));
+        if (!row) return std::nullopt;
+        return kindOfFurnaceCard(row->product);
+    }
+
+    // The market from its highest open floor down, as the player pages it.
+    void shop(bool rest) {
+        const int top = r().getShopIdToShow();
+        int sId = top;
+        while (sId > 0) {
+            const StorageShop* shown = r().getSShopById(sId);
+            const std::vector<int> items = shown ? shown->showItems : std::vector<int>{};
+            for (int ccId : items) {
+                const ShopPurchase buy = RunData::getShopPurchase(sId, ccId, false);
+                if (!buy.valid || !wanted(ccId, buy.cost, rest && sId == top)) continue;
+                if (buy.onceOnly && r().checkShopItemBought(sId, ccId)) continue;
+                const bool bought = !r().buyShopItem(sId, ccId, false);
+                if (bought) ++day_.purchases;
+                checked("purchase of " + std::to_string(ccId), bought);
+            }
+            const ShopStep prev = r().getPrevShop(sId);
+            if (!prev.warning.empty() || prev.shopId >= sId) break;
+            sId = prev.shopId;
+        }
+    }
+
+    // The sign-in calendar of the 天道商店 (no video needed): every day due
+    // taken; the gift card opened and put away.
+    void signIn() {
+        const std::string menu = "m-" + std::to_string(static_cast<int>(RunData::menuType::adshop));
+        const auto& cards = r().cpCards();
+        if (std::find(cards.begin(), cards.end(), menu) == cards.end()) return;
+        const int days = static_cast<int>(RunData::getSignRewards().size());
+        for (int d = 1; d <= days; ++d) checked("sign-in day " + std::to_string(d), !r().processSignReward(d));
+        for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
+            if (CardEntry::parse(cards[static_cast<std::size_t>(k)]).cardType() !=
+                entryTypeOf(RunData::commonCardType::gift_card))
+                continue;
+            if (r().checkGiftRecord()) checked("gift card", !r().claimGiftCard());
+            if (!r().checkGiftRecord()) {
+                EventManager::instance().callDeleteGiftCard(k);
+                checked("gift card put away");
+            }
         }
     }
 
@@ -304,6 +356,8 @@ private:
     // furnaces fed and emptied, pills used, gear worn, books learned, finished
     // maps put away; what has no use is sold.
     void tend() {
+        signIn();
+        shop(false);
         blueprints();
         furnaces();
         usePills();
