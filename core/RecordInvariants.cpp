@@ -43,7 +43,7 @@ int countEntry(const std::map<std::string, int>& entries, const std::string& ent
 
 }  // namespace
 
-std::vector<std::string> checkRecordInvariants(const PlayerGameData& r) {
+std::vector<std::string> checkRecordInvariants(const PlayerGameData& r, SaveRoundTrip roundTrip) {
     Breaks out;
 
     nonNegative(out, "灵石", r.mainCurrency);
@@ -175,6 +175,7 @@ std::vector<std::string> checkRecordInvariants(const PlayerGameData& r) {
         withinLimit(out, "广告次数 " + std::to_string(i), r.adRecords[i], limit);
     }
 
+    if (roundTrip == SaveRoundTrip::skip) return out;
     try {
         if (!(fromJsonText(toJsonText(r)) == r)) out.push_back("存档再读回后记录改变");
     } catch (const std::exception& e) {
