@@ -45,7 +45,7 @@ int countEntry(const std::map<std::string, int>& entries, const std::string& ent
 
 }  // namespace
 
-std::vector<std::string> checkRecordInvariants(const PlayerGameData& r) {
+std::vector<std::string> checkRecordInvariants(const PlayerGameData& r, SaveRoundTrip roundTrip) {
     Breaks out;
 
     nonNegative(out, "灵石", r.mainCurrency);
@@ -179,6 +179,7 @@ std::vector<std::string> checkRecordInvariants(const PlayerGameData& r) {
         withinLimit(out, "广告次数 " + std::to_string(i), r.adRecords[i], limit);
     }
 
+    if (roundTrip == SaveRoundTrip::skip) return out;
     try {
         // The reader pads the lists kept at a fixed length, so a record made
         // before the new game (its lists still empty) reads back padded.

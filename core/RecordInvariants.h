@@ -22,7 +22,10 @@ namespace lingka {
 // - the ring's count equal to the material records in the ring, at most 24;
 // - at most one worn piece per equipment slot, none of them on the board;
 // - every daily counter within its daily limit;
-// - a save and a load give the same record back.
-std::vector<std::string> checkRecordInvariants(const PlayerGameData& record);
+// - a save and a load give the same record back (unless skipped: the round
+//   trip costs most of the check, and a caller that checks every small step
+//   can make it where a save is written).
+enum class SaveRoundTrip { check, skip };
+std::vector<std::string> checkRecordInvariants(const PlayerGameData& record, SaveRoundTrip roundTrip = SaveRoundTrip::check);
 
 }  // namespace lingka

@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "core/EventManager.h"
 #include "core/ProgressData.h"
 #include "core/RunData.h"
 #include "core/Services.h"
@@ -249,6 +250,16 @@ bool RunData::canGetoutExploreCard(int ecId) const {
 }
 
 // ---- Goods arriving ----
+
+void RunData::handOverGoods(const std::vector<Goods>& goods, CardRect from) {
+    EventManager& events = EventManager::instance();
+    for (const Goods& g : goods) {
+        if (cardKindOfType(getCardTypeByCCId(g.ccId)) == CardKind::materialStack)
+            events.callExploreCardDropMaterials(g.ccId, g.num, from, false);
+        else
+            events.callShopCardDropItem(g.ccId, g.num);
+    }
+}
 
 BoardChange RunData::cpShopCardDropItem(int ccId, int num) {
     std::optional<BoardChange> change = placeGoods(*this, ccId, num, false);

@@ -20,6 +20,7 @@
 #include "ui/PFSSaveNoticePopup.h"
 #include "ui/PFSSettingsPopup.h"
 #include "ui/PFSWarningPool.h"
+#include "ui/PFSPopupPlayerInfo.h"
 #include "ui/PlayerContainer.h"
 #include "ui/PopupContainer.h"
 #include "ui/Theme.h"
@@ -155,7 +156,7 @@ void MainCanvas::onShow() {
     settings_ = &ui.push<PFSSettingsPopup>(app_);
     settings_->onExitGame = [this] { showExitPopup(); };
     std::unique_ptr<PlayerContainer> player =
-        playerScreenFactory() ? playerScreenFactory()(app_) : std::make_unique<PlayerContainerTemplate>(app_);
+        playerScreenFactory() ? playerScreenFactory()(app_) : std::make_unique<PFSPopupPlayerInfo>(app_);
     player_ = &static_cast<PlayerContainer&>(ui.push(std::move(player)));
     std::unique_ptr<BattleView> battle =
         battleViewFactory() ? battleViewFactory()(app_) : std::make_unique<BattleViewTemplate>(app_);
