@@ -159,8 +159,8 @@ PFSPopupPlayerInfo::PFSPopupPlayerInfo(App& app) : PlayerContainer("PFSPopupPlay
     }
 
     addHeading(body, "功法", booksY - 60);
-    books_ = &body.add<PFSBookSlots>(app);
-    books_->setPos({(bodyW - 748) / 2, booksY});
+    books_ = &body.add<PFSBookSlots>(app, bodyW - 40);
+    books_->setPos({20, booksY});
 
     auto& close = add<Button>("", theme::fontButton, "zClosePlayerContainer");
     theme::styleClose(close);
