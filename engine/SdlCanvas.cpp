@@ -105,14 +105,18 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
     if (it == images_.end()) it = images_.emplace(path, Loaded{}).first;
     Loaded& l = it->second;
     l.putAway = false;
-    if (auto found = assets_.findWithExtension(path, {".png", ".jpg"})) {
-        if (RWopsPtr rw = assets_.open(*found)) {
-            SurfacePtr s(IMG_Load_RW(rw.get(), 0));
+    if (auto found = assets_.findImage(path)) {
+        if (RWopsPtr rw = assets_.open(found->file)) {
+            // Typed by the extension: no guessing through every format's signature.
+            const std::size_t dot = found->file.rfind('.');
+            const std::string type = dot == std::string::npos ? std::string() : found->file.substr(dot + 1);
+            SurfacePtr s(type.empty() ? IMG_Load_RW(rw.get(), 0) : IMG_LoadTyped_RW(rw.get(), 0, type.c_str()));
             if (s) {
                 l.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
                 l.w = s->w;
                 l.h = s->h;
-                l.opaque = everyPixelOpaque(s.get());
+                // The generator writes the flag; only an image it did not make is scanned.
+                l.opaque = found->opaque ? *found->opaque : everyPixelOpaque(s.get());
             }
         }
     }
