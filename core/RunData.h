@@ -1029,8 +1029,9 @@ public:
 
     // Places what the record says the player is owed but has no card for:
     // the market and the player's own menu card (every board carries them),
-    // the menu cards of finished maps, the realm cards of the levels reached
-    // and equipment taken off, each while an empty slot is left.
+    // the menu cards of finished maps, the realm cards of the levels reached,
+    // equipment taken off, and every record on the board (map, stack, pill,
+    // blueprint, furnace) that no card shows, each while an empty slot is left.
     BoardChange placePendingCards();
 
     // What letting the card of fromSlot go over toSlot does (-1: over nothing).
