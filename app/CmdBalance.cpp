@@ -1,7 +1,7 @@
 // lingka --balance DAYS [--seed N] [--videos] [--out DIR]: a steady player
-// plays DAYS virtual days of the real rules; the report (balance.md) goes to
-// DIR (the current folder by default). Exit 1 when the run broke a record
-// invariant, could not start, or got stuck.
+// plays DAYS virtual days of the real rules; the report (balance.md) and its
+// charts go to DIR (the current folder by default). Exit 1 when the run broke
+// a record invariant, could not start, or got stuck, or a chart failed.
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/BalanceCharts.h"
 #include "app/Commands.h"
 #include "core/BalanceBot.h"
+#include "engine/App.h"
 #include "lingka/BuildSettings.h"
 
 namespace {
@@ -25,6 +27,16 @@ int parseCount(const std::string* text, int fallback, int lo, int hi) {
     } catch (...) {
         return -1;
     }
+}
+
+// The game's font, found as the game finds it: --font, the generated assets', the system's.
+std::string chartFont(const std::vector<std::string>& args) {
+    namespace fs = std::filesystem;
+    if (const std::string* font = lingka::app::optionValue(args, "--font")) return *font;
+    const std::string* assets = lingka::app::optionValue(args, "--assets");
+    const fs::path generated = fs::path(assets ? *assets : lingka::build::kGeneratedAssetDir) / "Fonts/wqy-microhei.ttc";
+    std::error_code ec;
+    return fs::exists(generated, ec) ? generated.string() : lingka::engine::kDefaultFont;
 }
 
 int runBalanceCommand(const std::vector<std::string>& args) {
@@ -54,13 +66,16 @@ int runBalanceCommand(const std::vector<std::string>& args) {
     fs::remove_all(saves, ec);
 
     const std::string name = o.videos ? "balance-videos.md" : "balance.md";
-    std::ofstream(out / name) << balanceReportMarkdown(result);
+    std::string chartError;
+    const std::vector<std::string> charts = app::writeBalanceCharts(result, out, chartFont(args), chartError);
+    if (!chartError.empty()) std::fprintf(stderr, "lingka --balance: %s\n", chartError.c_str());
+    std::ofstream(out / name) << balanceReportMarkdown(result, charts);
     int stuck = 0;
     for (const auto& d : result.days) stuck += d.stuck() ? 1 : 0;
     std::printf("%d days in %.2f s, level %d, %d stuck days, %zu invariant breaks: %s\n", static_cast<int>(result.days.size()),
                 seconds, result.days.empty() ? 0 : result.days.back().level, stuck, result.invariantBreaks.size(),
                 (out / name).string().c_str());
-    return result.failure.empty() && result.invariantBreaks.empty() && stuck == 0 ? 0 : 1;
+    return result.failure.empty() && result.invariantBreaks.empty() && stuck == 0 && chartError.empty() ? 0 : 1;
 }
 
 lingka::app::CommandRegistrar reg{"--balance",

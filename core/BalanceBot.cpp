@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/BattleEngine.h"
+#include "core/CardEntry.h"
 #include "core/GameStartup.h"
 #include "core/MyUtils.h"
 #include "core/ProgressData.h"
@@ -15,8 +16,10 @@
 
 namespace lingka {
 
+// 炼气 comes after about 6 hours of cultivation, between the steady player's
+// first two visits: it sees the band on the second one, half a day in.
 const std::array<PaceMark, 9> kDesignPace{{
-    {11, "炼气", 0.25},
+    {11, "炼气", 0.5},
     {21, "道基", 1.6},
     {31, "金丹", 3.5},
     {41, "元婴", 6.3},
@@ -31,6 +34,13 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 constexpr int kMaxBreaksKept = 20;
+constexpr std::int64_t kTendEvery = 120;  // seconds of play between looks at the furnaces
+
+bool boardFull(const std::string& warning) { return warning.rfind(RunData::cardPoolFullText, 0) == 0; }
+
+constexpr int typeOf(RunData::commonCardType t) { return static_cast<int>(t); }
+// The 1-based card type a board entry carries.
+constexpr int entryTypeOf(RunData::commonCardType t) { return typeOf(t) - typeOf(RunData::commonCardType::explore) + 1; }
 
 void resetSingletons() {
     RunData::resetInstance();
@@ -113,17 +123,22 @@ private:
     std::string where_;
     std::string lostBoss_;  // the map whose boss beat the player today
     std::int64_t start_ = 0;
+    std::int64_t nextTend_ = 0;
     int lastStones_ = 0, lastEnergy_ = 0;
 
     RunData& r() { return RunData::instance(); }
     PlayerGameData& p() { return RunData::instance().playerData; }
     double nowDay() const { return static_cast<double>(clock_.now() - start_) / kDay; }
 
-    // After every action: the record's invariants, and the stone and energy flows.
-    void checked(const std::string& step) {
+    // After every action that did something: the record's invariants, and
+    // the stone and energy flows. A refusal changes nothing, so it is not a step.
+    void checked(const std::string& step, bool acted = true) {
+        if (!acted) return;
         ++result_.steps;
         track();
-        const auto breaks = checkRecordInvariants(p());
+        // The save round trip where a save is written and when the game starts.
+        const bool save = step == "start" || step == "autosave" || step == "background";
+        const auto breaks = checkRecordInvariants(p(), save ? SaveRoundTrip::check : SaveRoundTrip::skip);
         if (breaks.empty() || result_.invariantBreaks.size() >= kMaxBreaksKept) return;
         std::string text = where_ + ", " + step + ":";
         for (const auto& b : breaks) text += " " + b + ";";
@@ -150,17 +165,17 @@ private:
         checked("start");
         if (r().checkDailyRefresh()) checked("daily refresh");
         r().togglePlayerAutoExp(true);
+        signIn();
         if (result_.options.videos) watchVideos();
         breakthrough();
         realms();
-        usePills();
+        tend();
         workshops();
-        gear();
-        sellSurplus();
         const std::int64_t end = clock_.now() + result_.options.sessionSeconds;
         explore(end);
-        shop();
+        shop(true);
         cultivateUntil(end);
+        tend();
         breakthrough();
         autosaveGame();
         checked("autosave");
@@ -185,11 +200,37 @@ private:
         clock_.advance(cd);
         r().playerGainExp();
         if (r().checkHPFullStat()) r().restoreHP();
+        if (r().checkPlayerExp()) breakthrough();  // the player breaks through as soon as it can
+        if (r().anyFurnaceProducing()) r().advanceFurnaces(static_cast<double>(cd));
+        learnBooksOnline();
+        if (clock_.now() >= nextTend_) {
+            nextTend_ = clock_.now() + kTendEvery;
+            tend();
+        }
+    }
+
+    // The learning routine of every slot: a level each learnCD, the book
+    // finished at its top level and its slot freed.
+    void learnBooksOnline() {
+        bool freed = false;
+        for (int slot = 0; slot < RunData::bookTotalNum; ++slot) {
+            const int ccId = r().getBookCCIdByIdx(slot);
+            StorageBook* book = ccId > 0 ? r().getSBookById(ccId) : nullptr;
+            const BookItem* row = book ? RunData::getBookItemById(book->bookId) : nullptr;
+            if (!book || !row || row->learnCD <= 0 || r().getBookNextLevelTime(*book, *row) > 0) continue;
+            if (!r().bookUpgrade(*book, *row, 1, false)) continue;
+            if (book->cntLevel >= row->maxLevel) {
+                r().completeLearnBook(slot, *book);
+                EventManager::instance().callCompleteLearnBook(slot);
+                freed = true;
+            }
+            checked("book level");
+        }
+        if (freed) learnBooks();
     }
     void cultivateUntil(std::int64_t end) {
         while (clock_.now() < end) {
             tick();
-            if (r().checkPlayerExp()) breakthrough();
         }
         checked("cultivation");
     }
@@ -212,9 +253,9 @@ private:
             // A player waits for full health before a fight, while the session lasts.
             while (r().checkHPFullStat() && clock_.now() < end) tick();
             ExploreTap tap = r().exploreCardTap(ecId);
-            if (tap.outcome == ExploreTap::Outcome::refused && tap.warning == RunData::cardPoolFullText) {
-                gear();  // a player makes room and taps again
-                sellSurplus();
+            if (tap.outcome == ExploreTap::Outcome::refused && boardFull(tap.warning)) {
+                tend();  // a player makes room and taps again
+                sellSurplus(true);
                 tap = r().exploreCardTap(ecId);
             }
             if (tap.outcome == ExploreTap::Outcome::refused) {
@@ -247,37 +288,219 @@ private:
         }
     }
 
-    void shop() {
-        const int sId = r().getShopIdToShow();
-        StorageShop* shown = sId ? r().getSShopById(sId) : nullptr;
-        if (!shown) return;
-        const std::vector<int> items = shown->showItems;
-        for (int ccId : items) {
-            const ShopPurchase buy = RunData::getShopPurchase(sId, ccId, false);
-            if (!buy.valid || buy.cost > r().getCurrency() / 4) continue;
-            if (buy.onceOnly && r().checkShopItemBought(sId, ccId)) continue;
-            if (!r().buyShopItem(sId, ccId, false)) ++day_.purchases;
-            checked("purchase of " + std::to_string(ccId));
+    // What a good is worth to the player now: books, workshops and a blueprint
+    // for a better furnace are bought as soon as they can be paid; the rest
+    // (once a session, on the newest floor) while it costs at most a quarter
+    // of the stones held.
+    bool wanted(int ccId, int cost, bool rest) {
+        const int type = RunData::getCCTValueByCCId(ccId);
+        if (type == typeOf(RunData::commonCardType::book) || type == typeOf(RunData::commonCardType::manufactory))
+            return cost <= r().getCurrency();
+        if (type == typeOf(RunData::commonCardType::blueprint)) {
+            const BluePrintCard* row = RunData::getBluePrintCardById(RunData::getCommonCardSubId(ccId));
+            if (!row || cost > r().getCurrency()) return false;
+            const auto standing = bestFurnace(kindOfFurnaceCard(row->product));
+            if (standing && row->product <= standing->first) return false;
+            for (const auto& b : r().sBlueprintList())
+                if (b.ccId >= ccId && kindOfBlueprint(b.ccId) == kindOfBlueprint(ccId)) return false;
+            return true;
+        }
+        return rest && cost <= r().getCurrency() / 4;
+    }
+    static std::optional<FurnaceKind> kindOfBlueprint(int ccId) {
+        const BluePrintCard* row = RunData::getBluePrintCardById(RunData::getCommonCardSubId(ccId));
+        if (!row) return std::nullopt;
+        return kindOfFurnaceCard(row->product);
+    }
+
+    // The market from its highest open floor down, as the player pages it.
+    void shop(bool rest) {
+        const int top = r().getShopIdToShow();
+        int sId = top;
+        while (sId > 0) {
+            const StorageShop* shown = r().getSShopById(sId);
+            const std::vector<int> items = shown ? shown->showItems : std::vector<int>{};
+            for (int ccId : items) {
+                const ShopPurchase buy = RunData::getShopPurchase(sId, ccId, false);
+                if (!buy.valid || !wanted(ccId, buy.cost, rest && sId == top)) continue;
+                if (buy.onceOnly && r().checkShopItemBought(sId, ccId)) continue;
+                const bool bought = !r().buyShopItem(sId, ccId, false);
+                if (bought) ++day_.purchases;
+                checked("purchase of " + std::to_string(ccId), bought);
+            }
+            const ShopStep prev = r().getPrevShop(sId);
+            if (!prev.warning.empty() || prev.shopId >= sId) break;
+            sId = prev.shopId;
+        }
+    }
+
+    // The sign-in calendar of the 天道商店 (no video needed): every day due
+    // taken; the gift card opened and put away.
+    void signIn() {
+        const std::string menu = "m-" + std::to_string(static_cast<int>(RunData::menuType::adshop));
+        const auto& cards = r().cpCards();
+        if (std::find(cards.begin(), cards.end(), menu) == cards.end()) return;
+        const int days = static_cast<int>(RunData::getSignRewards().size());
+        for (int d = 1; d <= days; ++d) checked("sign-in day " + std::to_string(d), !r().processSignReward(d));
+        for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
+            if (CardEntry::parse(cards[static_cast<std::size_t>(k)]).cardType() !=
+                entryTypeOf(RunData::commonCardType::gift_card))
+                continue;
+            if (r().checkGiftRecord()) checked("gift card", !r().claimGiftCard());
+            if (!r().checkGiftRecord()) {
+                EventManager::instance().callDeleteGiftCard(k);
+                checked("gift card put away");
+            }
+        }
+    }
+
+    // What the player looks after between taps: blueprints made, the newest
+    // furnaces fed and emptied, pills used, gear worn, books learned, finished
+    // maps put away; what has no use is sold.
+    void tend() {
+        signIn();
+        shop(false);
+        blueprints();
+        furnaces();
+        usePills();
+        gear();
+        learnBooks();
+        putAwayMaps();
+        sellSurplus(false);
+    }
+
+    static FurnaceKind kindOfFurnaceCard(int ccId) {
+        return RunData::getCCTValueByCCId(ccId) == typeOf(RunData::commonCardType::medicine_furnace) ? FurnaceKind::medicine
+                                                                                                      : FurnaceKind::eqpmt;
+    }
+    // The newest furnace of a kind on the board (its catalogue id and unique id), if any.
+    std::optional<std::pair<int, int>> bestFurnace(FurnaceKind kind) {
+        std::optional<std::pair<int, int>> best;
+        auto pick = [&best](int ccId, int uid) {
+            if (!best || ccId > best->first) best = std::pair{ccId, uid};
+        };
+        if (kind == FurnaceKind::medicine)
+            for (const auto& f : r().sMFurnaceList()) pick(f.ccId, f.uniqueId);
+        else
+            for (const auto& f : r().sEFurnaceList()) pick(f.ccId, f.uniqueId);
+        return best;
+    }
+
+    // Materials the blueprints the player keeps still want.
+    std::vector<int> blueprintNeeds() {
+        std::vector<int> needs;
+        for (const auto& b : r().sBlueprintList())
+            if (const BluePrintCard* row = RunData::getBluePrintCardById(RunData::getCommonCardSubId(b.ccId)))
+                for (const auto& [id, n] : RunData::getBlueprintMaterials(*row)) needs.push_back(id);
+        return needs;
+    }
+
+    // Blueprints made when their materials are there; only the newest one of
+    // a kind that beats the furnace already standing is kept waiting.
+    void blueprints() {
+        std::vector<std::pair<int, int>> prints;
+        for (const auto& b : r().sBlueprintList()) prints.emplace_back(b.ccId, b.uniqueId);
+        std::sort(prints.rbegin(), prints.rend());  // newest first
+        std::vector<FurnaceKind> waiting;
+        for (const auto& [ccId, uid] : prints) {
+            const BluePrintCard* row = RunData::getBluePrintCardById(RunData::getCommonCardSubId(ccId));
+            if (!row) continue;
+            const FurnaceKind kind = kindOfFurnaceCard(row->product);
+            const auto standing = bestFurnace(kind);
+            const bool better = !standing || row->product > standing->first;
+            const bool first = std::find(waiting.begin(), waiting.end(), kind) == waiting.end();
+            if (better && first) {
+                if (r().completeBlueprint(ccId, uid).done) {
+                    checked("blueprint made");
+                    continue;
+                }
+                waiting.push_back(kind);
+                continue;
+            }
+            r().sellBlueprint(ccId, uid);
+            ++day_.sales;
+            checked("blueprint sale");
+        }
+    }
+
+    // Products taken out while the board has room, up to five at a time.
+    void emptyFurnace(FurnaceKind kind, int uid) {
+        for (int i = 0; i < 20; ++i) {
+            const auto view = r().getFurnaceView(kind, uid);
+            if (!view || view->productNum <= 0 || r().getCPEmptyNum() <= 0) return;
+            std::vector<int> made;
+            if (!r().takeFurnaceProducts(kind, uid, made).done) return;
+            day_.crafted += static_cast<int>(made.size());
+            checked("furnace products");
+            if (kind == FurnaceKind::medicine) usePills();
+            else gear();
+        }
+    }
+
+    // The newest furnace of each kind works; older ones are emptied and sold.
+    // Every herb (ore) on the board that no kept blueprint wants is fed in.
+    void furnaces() {
+        const std::vector<int> needs = blueprintNeeds();
+        for (FurnaceKind kind : {FurnaceKind::medicine, FurnaceKind::eqpmt}) {
+            const auto best = bestFurnace(kind);
+            if (!best) continue;
+            std::vector<int> older;
+            if (kind == FurnaceKind::medicine) {
+                for (const auto& f : r().sMFurnaceList())
+                    if (f.uniqueId != best->second) older.push_back(f.uniqueId);
+            } else {
+                for (const auto& f : r().sEFurnaceList())
+                    if (f.uniqueId != best->second) older.push_back(f.uniqueId);
+            }
+            for (int uid : older) {
+                emptyFurnace(kind, uid);
+                if (r().sellFurnace(kind, uid).done) ++day_.sales;
+                checked("furnace sale");
+            }
+            emptyFurnace(kind, best->second);
+            const int type = typeOf(kind == FurnaceKind::medicine ? RunData::commonCardType::medicine_furnace_material
+                                                                  : RunData::commonCardType::eqpmt_furnace_material);
+            std::vector<int> feed;
+            for (const auto& m : r().sMaterialList())
+                if (m.bpId == RunData::inCardPoolFlag && RunData::getCCTValueByCCId(m.ccId) == type &&
+                    std::find(needs.begin(), needs.end(), m.ccId) == needs.end())
+                    feed.push_back(m.ccId);
+            for (int ccId : feed) {
+                const GoodsResult fed = r().feedFurnace(kind, best->second, ccId);
+                checked("furnace fed", fed.done);
+                if (!fed.done) break;
+            }
+            r().checkFurnaceReadiness(kind, best->second);  // as the furnace's card does when it is shown
         }
     }
 
     // Materials the player has no use for are sold: the realm's and the
-    // workshops' own materials are kept, the rest becomes stones.
-    void sellSurplus() {
+    // workshops' own materials, what a kept blueprint wants and what a
+    // furnace takes are kept, the rest becomes stones. On a full board
+    // (hard) the furnace materials left over go as well.
+    void sellSurplus(bool hard) {
         std::vector<int> keep(RunData::jindanMaterialCCId.begin(), RunData::jindanMaterialCCId.end());
         for (const auto& w : r().sManufactoryList())
             if (const ManufactoryItem* row = RunData::getManufactoryByLevel(w.type, w.cntLevel))
                 keep.push_back(row->upgradeMaterial);
+        for (int id : blueprintNeeds()) keep.push_back(id);
+        const bool alchemy = bestFurnace(FurnaceKind::medicine).has_value();
+        const bool forge = bestFurnace(FurnaceKind::eqpmt).has_value();
         std::vector<int> sell;
         for (const auto& m : r().sMaterialList()) {
-            const bool realmExp =
-                RunData::getCCTValueByCCId(m.ccId) == static_cast<int>(RunData::commonCardType::extra_level_exp);
-            if (!realmExp && std::find(keep.begin(), keep.end(), m.ccId) == keep.end()) sell.push_back(m.ccId);
+            const int type = RunData::getCCTValueByCCId(m.ccId);
+            if (type == typeOf(RunData::commonCardType::extra_level_exp) ||
+                type == typeOf(RunData::commonCardType::book))
+                continue;
+            if (!hard && ((alchemy && type == typeOf(RunData::commonCardType::medicine_furnace_material)) ||
+                          (forge && type == typeOf(RunData::commonCardType::eqpmt_furnace_material))))
+                continue;
+            if (std::find(keep.begin(), keep.end(), m.ccId) == keep.end()) sell.push_back(m.ccId);
         }
         for (int ccId : sell) {
-            r().sellSMaterial(ccId, false);
-            ++day_.sales;
-            checked("sale of " + std::to_string(ccId));
+            const bool sold = r().sellSMaterial(ccId, false).done;
+            if (sold) ++day_.sales;
+            checked("sale of " + std::to_string(ccId), sold);
         }
     }
 
@@ -286,8 +509,7 @@ private:
         for (int v : e.attrValues) sum += v;
         return sum;
     }
-    // Equipment: the better piece worn, the other sold; blueprints made when
-    // their materials are there, else sold, as are furnaces the bot leaves idle.
+    // Equipment: the better piece worn, the other sold.
     void gear() {
         std::vector<std::pair<int, int>> pieces;
         for (const auto& e : r().sEqpmtList())
@@ -308,34 +530,70 @@ private:
             ++day_.sales;
             checked("equipment sale");
         }
-        std::vector<std::pair<int, int>> prints;
-        for (const auto& b : r().sBlueprintList()) prints.emplace_back(b.ccId, b.uniqueId);
-        for (const auto& [ccId, uid] : prints) {
-            if (r().completeBlueprint(ccId, uid).done) {
-                checked("blueprint made");
-                continue;
-            }
-            r().sellBlueprint(ccId, uid);
-            ++day_.sales;
-            checked("blueprint sale");
-        }
-        std::vector<int> mf, ef;
-        for (const auto& f : r().sMFurnaceList()) mf.push_back(f.uniqueId);
-        for (const auto& f : r().sEFurnaceList()) ef.push_back(f.uniqueId);
-        for (int uid : mf) r().sellFurnace(FurnaceKind::medicine, uid);
-        for (int uid : ef) r().sellFurnace(FurnaceKind::eqpmt, uid);
-        if (!mf.empty() || !ef.empty()) checked("furnace sale");
     }
 
+    // Book cards on the board go into the free open slots, the newest first
+    // (a book of a later stage gives more); a copy being learned waits.
+    void learnBooks() {
+        while (r().checkBookPlaces() >= 0) {
+            int bestSlot = -1, bestCcId = 0;
+            const auto& cards = r().cpCards();
+            for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
+                const CardEntry e = CardEntry::parse(cards[static_cast<std::size_t>(k)]);
+                if (e.cardType() != entryTypeOf(RunData::commonCardType::book)) continue;
+                if (r().checkBookLearning(e.ccId) || e.ccId <= bestCcId) continue;
+                bestSlot = k;
+                bestCcId = e.ccId;
+            }
+            if (bestSlot < 0) return;
+            const Refusal refused = r().learnBookFromCard(bestCcId, bestSlot);
+            checked("book learned");
+            if (refused) return;
+            ++day_.booksLearned;
+        }
+    }
+
+    // Finished maps go into the map collection (坤舆万图集) once it stands on the board.
+    void putAwayMaps() {
+        const std::string collection = "m-" + std::to_string(static_cast<int>(RunData::menuType::maps));
+        const auto& cards = r().cpCards();
+        const auto menu = std::find(cards.begin(), cards.end(), collection);
+        if (menu == cards.end()) return;
+        const int to = static_cast<int>(menu - cards.begin());
+        const int current = currentMap();
+        for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
+            const CardEntry e = CardEntry::parse(cards[static_cast<std::size_t>(k)]);
+            if (e.cardType() != entryTypeOf(RunData::commonCardType::explore) || e.lastField == current) continue;
+            const StorageExploreCard* map = r().getSExploreCardById(e.lastField);
+            if (!map || map->isComplete == 0) continue;
+            if (r().resolveDrop(k, to) != DropAction::putAwayMap) continue;
+            if (r().putAwayCard(k).done) checked("map put away");
+        }
+    }
+
+    // Pills used as they come, but not the ones YuanYing's next level is paid
+    // in; a limited pill past its limit is sold instead of wasted.
     void usePills() {
+        int reserved = 0;
+        if (p().mainLevel >= 41)
+            if (const ExtraLevelYuanYin* next = r().getYuanYingNextData()) reserved = next->upgradeMaterial;
         std::vector<int> ids;
         for (const auto& m : r().sMedicineList()) ids.push_back(m.ccId);
         for (int ccId : ids) {
-            const int n = r().getSMedicineNumByCCId(ccId);
-            if (n <= 0) continue;
+            int n = r().getSMedicineNumByCCId(ccId);
+            if (n <= 0 || ccId == reserved) continue;
+            if (r().checkMedicineLimitById(ccId)) {
+                const int left = r().getSMedicineRemainingNum(ccId);
+                if (left < n) {
+                    if (r().sellStackFromPillPopup(ccId, n - left).done) ++day_.sales;
+                    checked("pill sale");
+                    n = left;
+                }
+                if (n <= 0) continue;
+            }
             const UseResult used = r().useSMedicine(ccId, n);
             if (used.result.done) day_.pillsUsed += n - used.held;
-            checked("pills " + std::to_string(ccId));
+            checked("pills " + std::to_string(ccId), used.result.done);
         }
     }
 
@@ -344,13 +602,11 @@ private:
         for (const auto& w : r().sManufactoryList()) types.push_back(w.type);
         for (int t : types) {
             if (!r().checkManufactoryActive(t)) r().activeManufactory(t);
-            r().harvestManufactory(t, {});
-            checked("workshop harvest " + std::to_string(t));
+            checked("workshop harvest " + std::to_string(t), !r().harvestManufactory(t, {}));
             const StorageManufactory* w = r().getSManufactoryByType(t);
             const ManufactoryItem* row = w ? RunData::getManufactoryByLevel(t, w->cntLevel) : nullptr;
             if (row && !r().checkManufactoryMaxLevel(t) && row->upgradeCost * 4 <= r().getCurrency()) {
-                r().upgradeManufactoryWithCost(t);
-                checked("workshop upgrade " + std::to_string(t));
+                checked("workshop upgrade " + std::to_string(t), !r().upgradeManufactoryWithCost(t));
             }
         }
     }
@@ -393,6 +649,20 @@ private:
                     if (r().getJinDanAttrLevelByType(idx) == before) break;
                     ++day_.realmSteps;
                 }
+        if (lv >= 41) {
+            while (r().checkYYUpgrade()) {
+                const RealmOutcome o = r().upgradeYuanYing();
+                step(o, "YuanYing level");
+                if (!o.done()) break;
+            }
+            // Treasure rolls while energy is left for the maps' taps.
+            while (r().yuanyingRollRefusal(false).empty() && p().cntEnergy >= 3 * RunData::yuanyingCost) {
+                const YuanYingRoll roll = r().yuanyingNormalRoll({});
+                if (roll.warning.empty()) ++day_.realmSteps;
+                checked("YuanYing roll");
+                if (!roll.warning.empty()) break;
+            }
+        }
         if (lv >= 51)
             while (!r().checkNormalHSTimes() && r().checkExtraLevelEnergy(RunData::huashenCost * 3)) {
                 const RealmOutcome o = r().huashenNormalInsight();
@@ -414,11 +684,10 @@ private:
     }
 
     // The videos a player who watches them all gets: every shop offer and
-    // every realm's video, each paid in one step.
+    // every realm's video, each paid (and counted) in one step by its rule.
     void video(bool paid, const char* name) {
         clock_.advance(30);
         if (!paid) return;
-        r().updateADCountTimes();
         ++day_.videos;
         checked(name);
     }
@@ -436,6 +705,8 @@ private:
             if (lv >= 11 && r().lianqiADRefusal().empty()) video(r().lianqiADReward().done(), "LianQi video");
             if (lv >= 21 && r().daojiADRefusal().empty()) video(r().daojiADReward().done(), "DaoJi video");
             if (lv >= 31 && r().jindanADRefusal().empty()) video(r().jindanADReward().done(), "JinDan video");
+            if (lv >= 41 && r().yuanyingRollRefusal(true).empty())
+                video(r().yuanyingADReward({}).warning.empty(), "YuanYing video");
             if (lv >= 51 && r().huashenADRefusal().empty()) video(r().huashenADReward().done(), "HuaShen video");
             if (lv >= 61 && r().lianxuADRefusal().empty()) video(r().lianxuADReward().done(), "LianXu video");
             if (lv >= 71 && r().hetiADRefusal().empty()) video(r().hetiADReward().done(), "HeTi video");
@@ -448,6 +719,7 @@ private:
         day_.stones = p().mainCurrency;
         day_.energy = p().cntEnergy;
         for (const auto& m : r().sMaterialList()) day_.materialsHeld += m.cpQuantity;
+        day_.boardEmpty = r().getCPEmptyNum();
         if (day_.stuck()) {
             if (!lostBoss_.empty()) day_.blocked = "Boss of " + lostBoss_ + " not beaten";
             else if (!r().checkPlayerMaxLevel()) day_.blocked = "top level";
@@ -515,12 +787,14 @@ std::string balanceReportMarkdown(const BalanceResult& res, const std::vector<st
     for (const auto& b : res.invariantBreaks) md << "- " << b << "\n";
 
     md << "\n## Day by day\n\n| day | level | stones | stones + | stones − | energy + | energy − | taps | battles won | maps | "
-          "realm steps | pills | sales | buys | materials | videos | taps ended by |\n|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+          "realm steps | crafted | pills | books | sales | buys | materials | board free | videos | taps ended by |\n"
+          "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     for (const auto& d : res.days)
         md << "| " << d.day << " | " << d.level << " | " << d.stones << " | " << d.stonesGained << " | " << d.stonesSpent
            << " | " << d.energyGained << " | " << d.energySpent << " | " << d.taps << " | " << d.battlesWon << "/"
-           << d.battles << " | " << d.mapsFinished << " | " << d.realmSteps << " | " << d.pillsUsed << " | "
-           << d.sales << " | " << d.purchases << " | " << d.materialsHeld << " | " << d.videos << " | " << d.tapRefused << " |\n";
+           << d.battles << " | " << d.mapsFinished << " | " << d.realmSteps << " | " << d.crafted << " | " << d.pillsUsed << " | "
+           << d.booksLearned << " | " << d.sales << " | " << d.purchases << " | " << d.materialsHeld << " | "
+           << d.boardEmpty << " | " << d.videos << " | " << d.tapRefused << " |\n";
     return md.str();
 }
 

@@ -42,7 +42,10 @@ struct BalanceDay {
     int sales = 0;           // material stacks sold
     std::string tapRefused;  // the last refusal that ended a day's map taps
     int pillsUsed = 0;
-    int materialsHeld = 0;  // count of every material stack, board and ring
+    int crafted = 0;        // pills and pieces taken out of the furnaces
+    int booksLearned = 0;   // books put into a slot
+    int materialsHeld = 0;
+    int boardEmpty = 0;     // empty board slots at the end of the day  // count of every material stack, board and ring
     int videos = 0;
     bool stuck() const { return levelsGained == 0 && mapsFinished == 0 && realmSteps == 0; }
     std::string blocked;  // what held it back, for a stuck day

@@ -5,6 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "core/CardEntry.h"
 #include "core/RunData.h"
 
@@ -43,7 +45,7 @@ int countEntry(const std::map<std::string, int>& entries, const std::string& ent
 
 }  // namespace
 
-std::vector<std::string> checkRecordInvariants(const PlayerGameData& r) {
+std::vector<std::string> checkRecordInvariants(const PlayerGameData& r, SaveRoundTrip roundTrip) {
     Breaks out;
 
     nonNegative(out, "灵石", r.mainCurrency);
@@ -137,9 +139,11 @@ std::vector<std::string> checkRecordInvariants(const PlayerGameData& r) {
         }
     }
 
-    // Every stored card on the board is backed by its record.
+    // Every stored card on the board is backed by its record. A card the
+    // tables no longer hold (or of another type now) is inert: it keeps its
+    // slot as it was and needs no record.
     for (const auto& [text, n] : entries) {
-        const CardEntry entry = CardEntry::parse(text);
+        const CardEntry entry = RunData::readCardEntry(text);
         if (!entry.isCard()) continue;
         const int type = entry.cardType();
         const int id = entry.lastField;
@@ -175,8 +179,21 @@ std::vector<std::string> checkRecordInvariants(const PlayerGameData& r) {
         withinLimit(out, "广告次数 " + std::to_string(i), r.adRecords[i], limit);
     }
 
+    if (roundTrip == SaveRoundTrip::skip) return out;
     try {
-        if (!(fromJsonText(toJsonText(r)) == r)) out.push_back("存档再读回后记录改变");
+        // The reader pads the lists kept at a fixed length, so a record made
+        // before the new game (its lists still empty) reads back padded.
+        PlayerGameData expected = r;
+        padFixedLists(expected);
+        const PlayerGameData back = fromJsonText(toJsonText(r));
+        if (!(back == expected)) {
+            const auto before = nlohmann::ordered_json::parse(toJsonText(expected));
+            const auto after = nlohmann::ordered_json::parse(toJsonText(back));
+            std::string keys;
+            for (const auto& [key, value] : before.items())
+                if (!after.contains(key) || after[key] != value) keys += (keys.empty() ? "" : ", ") + key;
+            out.push_back("存档再读回后记录改变: " + (keys.empty() ? std::string("(文本相同)") : keys));
+        }
     } catch (const std::exception& e) {
         out.push_back(std::string("存档无法读回: ") + e.what());
     }

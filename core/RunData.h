@@ -614,9 +614,6 @@ public:
     // Whether a reward's goods would all arrive: "卡池已满", or "没有该奖励"
     // (logged) for a card the catalogue does not know.
     Refusal checkRewardGoods(const std::vector<Goods>& goods) const;
-    // A reward row's goods reach the board by their card type: a stacking
-    // material as a find (no flight), anything else as a purchase.
-    void grantRewardGoods(int ccId, int num);
 
     // ---- Sign-in calendar (RunDataSign.cpp) ----
     //
@@ -993,6 +990,12 @@ public:
     bool canGetoutSMaterial(int ccId) const;
     bool canGetoutExploreCard(int ecId) const;
 
+    // Goods granted by a rule (a reward, a sign-in day, a gift code, a won
+    // battle's drops) handed to the board by their card type, in list order:
+    // stacking materials as a find from `from` without a flight, anything
+    // else as a purchase. Whether they fit is the caller's to ask first.
+    void handOverGoods(const std::vector<Goods>& goods, CardRect from = {});
+
     // Goods bought, rewarded, produced or dropped by a battle.
     BoardChange cpShopCardDropItem(int ccId, int num);
     // Goods of a map tap, a workshop harvest or a battle; isFly: a fly card
@@ -1026,8 +1029,9 @@ public:
 
     // Places what the record says the player is owed but has no card for:
     // the market and the player's own menu card (every board carries them),
-    // the menu cards of finished maps, the realm cards of the levels reached
-    // and equipment taken off, each while an empty slot is left.
+    // the menu cards of finished maps, the realm cards of the levels reached,
+    // equipment taken off, and every record on the board (map, stack, pill,
+    // blueprint, furnace) that no card shows, each while an empty slot is left.
     BoardChange placePendingCards();
 
     // What letting the card of fromSlot go over toSlot does (-1: over nothing).
@@ -1100,11 +1104,10 @@ public:
     // realm: every element ("ccId_min-max_chance;", chance out of 10000) is
     // tested on its own, in list order: it drops at 10000, or when the chance
     // is at least a draw in [0, 10000]; its count is getItemNum. Everything
-    // that dropped is handed to the board at once, in the same step: common
-    // materials (card type 3) through exploreCardDropMaterials from `from`
-    // without a flight, the rest through shopCardDropItem; the board's rules
-    // stack, place, or keep them as a full board allows. Returns what dropped,
-    // in list order, for the reward rows to show.
+    // that dropped is handed to the board at once, in the same step
+    // (handOverGoods from `from`); the board's rules stack, place, or keep
+    // them as a full board allows. Returns what dropped, in list order, for
+    // the reward rows to show.
     std::vector<Goods> intDropItems(std::string_view dropItems, CardRect from);
     // The confirm of a battle, in one step: the player's health stored
     // (health left after a win, 1 after a defeat), the map's result, and for

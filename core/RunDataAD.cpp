@@ -134,7 +134,7 @@ Refusal RunData::claimADCountReward(int idx) {
     if (Refusal r = checkRewardGoods({{row.ccId, row.number}})) return r;
     // Row ids are 1, 2, 3... in table order; the record is the row's position.
     changeADCountStat(idx + 1);
-    grantRewardGoods(row.ccId, row.number);
+    handOverGoods({{row.ccId, row.number}});
     return std::nullopt;
 }
 
@@ -147,14 +147,6 @@ Refusal RunData::checkRewardGoods(const std::vector<Goods>& goods) const {
     }
     if (needed > getCPEmptyNum()) return std::string(cardPoolFullText);
     return std::nullopt;
-}
-
-void RunData::grantRewardGoods(int ccId, int num) {
-    auto& events = EventManager::instance();
-    if (cardKindOfType(getCardTypeByCCId(ccId)) == CardKind::materialStack)
-        events.callExploreCardDropMaterials(ccId, num, CardRect{}, false);
-    else
-        events.callShopCardDropItem(ccId, num);
 }
 
 }  // namespace lingka

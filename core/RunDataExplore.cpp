@@ -19,7 +19,6 @@ namespace {
 constexpr int completeProgress = 1000;
 constexpr int battleDrawMax = 999;
 constexpr int rewardChanceScale = 10000;
-constexpr int commonMaterialType = 3;
 constexpr int pillType = 10;
 constexpr std::string_view mapFaultText = "地图数据有误，无法探索";
 
@@ -278,13 +277,7 @@ std::vector<Goods> RunData::intDropItems(std::string_view dropItems, CardRect fr
         const int num = getItemNum(d.range);
         if (num > 0) dropped.push_back({d.ccId, num});
     }
-    EventManager& events = EventManager::instance();
-    for (const Goods& g : dropped) {
-        if (getCardTypeByCCId(g.ccId) == commonMaterialType)
-            events.callExploreCardDropMaterials(g.ccId, g.num, from, false);
-        else
-            events.callShopCardDropItem(g.ccId, g.num);
-    }
+    handOverGoods(dropped, from);
     return dropped;
 }
 

@@ -99,7 +99,7 @@ RunData::GiftCodeResult RunData::redeemGiftCode(std::string_view input) {
     std::vector<Goods> goods = getGiftCodeGoods(*row);
     if (Refusal r = checkRewardGoods(goods)) return {r, {}};
     updateGiftCodeRecords(id);
-    for (const Goods& g : goods) grantRewardGoods(g.ccId, g.num);
+    handOverGoods(goods);
     return {std::nullopt, std::move(goods)};
 }
 
@@ -108,7 +108,7 @@ Refusal RunData::claimGiftCard() {
     const std::vector<Goods> goods(giftCardRewards.begin(), giftCardRewards.end());
     if (Refusal r = checkRewardGoods(goods)) return r;
     changeGiftRecord();
-    for (const Goods& g : goods) grantRewardGoods(g.ccId, g.num);
+    handOverGoods(goods);
     return std::nullopt;
 }
 

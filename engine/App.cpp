@@ -63,7 +63,7 @@ bool App::init(std::string& error) {
         clock = manualClock_.get();
     }
     const std::uint64_t seed = options_.seed.value_or(std::random_device{}());
-    random_ = std::make_unique<StdRandom>(seed);
+    random_ = std::make_unique<ScriptedRandom>(seed);
     texts_ = std::make_unique<RwTextResources>(options_.contentDir.value_or(build::kSourceDataDir));
     services_.emplace(Services{clock, random_.get(), &log_, texts_.get(), dataFolder_});
     logInfo("data folder: " + dataFolder_.string());

@@ -61,6 +61,9 @@ public:
     ManualClock* manualClock() { return manualClock_.get(); }
     // Every log line of a headless run.
     const MemoryLog& capturedLog() const { return captured_; }
+    // The random source core draws from: the seeded generator, with the
+    // draws a script queued (`draws`) answered first.
+    ScriptedRandom& random() { return *random_; }
 
     // --- lifecycle ---
     void enterBackground();
@@ -126,7 +129,7 @@ private:
     platform::TeeLog log_;
     std::unique_ptr<ManualClock> manualClock_;
     SystemClock systemClock_;
-    std::unique_ptr<StdRandom> random_;
+    std::unique_ptr<ScriptedRandom> random_;
     std::unique_ptr<RwTextResources> texts_;
     std::filesystem::path dataFolder_;
     std::optional<ScopedServices> services_;

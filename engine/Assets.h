@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/Services.h"
 #include "engine/SdlHandles.h"
@@ -27,12 +28,24 @@ public:
     // The first of the path and the path plus each extension that exists.
     std::optional<std::string> findWithExtension(const std::string& relative,
                                                  std::initializer_list<const char*> extensions) const;
+    // An image by its name without extension ("Textures/Icons/currency"):
+    // the file to open and whether every pixel is opaque, as the generator's
+    // manifest lists them; an image it does not list is looked for as .qoi,
+    // .png or .jpg, its opacity unknown.
+    struct ImageFile {
+        std::string file;
+        std::optional<bool> opaque;
+    };
+    std::optional<ImageFile> findImage(const std::string& relative);
     // Logs a missing asset once, not once per frame.
     void reportMissing(const std::string& what, const std::string& relative);
 
 private:
+    void readManifest();
     std::filesystem::path root_;
     std::set<std::string> reported_;
+    bool manifestRead_ = false;
+    std::unordered_map<std::string, ImageFile> manifestImages_;  // by the path without extension
 };
 
 // The content tables for core: "Texts/x" is <root>/Texts/x.csv.

@@ -287,6 +287,14 @@ std::string Driver::exec(const ScriptCommand& c) {
             if (fieldEquals(field, c.value)) return {};
             return "the field is " + field.dump();
         }
+        case Kind::Draws:
+            for (double v : c.numbers) app_.random().push(static_cast<int>(v));
+            return {};
+        case Kind::ExpectDraws: {
+            const std::size_t left = app_.random().pending();
+            if (left == static_cast<std::size_t>(c.numbers[0])) return {};
+            return std::to_string(left) + " queued draws not yet taken";
+        }
         case Kind::Ads:
             if (!app_.platform().adsFake) return "the rewarded-video service is not the fake";
             app_.platform().adsFake->queueOutcome(c.text);

@@ -181,14 +181,31 @@ ParsedScript parseScript(std::string_view src) {
             else if (what == "warning") c.kind = Kind::ExpectWarning;
             else if (what == "log") c.kind = Kind::ExpectLog;
             else if (what == "field") c.kind = Kind::ExpectField;
-            else p.fail("expected: expect text|notext|warning|log|field ...");
-            if (c.kind == Kind::ExpectField) {
+            else if (what == "draws") c.kind = Kind::ExpectDraws;
+            else p.fail("expected: expect text|notext|warning|log|field|draws ...");
+            if (c.kind == Kind::ExpectDraws) {
+                c.numbers = p.numbers(args, 1, 0, "expect draws N");
+                if (!c.numbers.empty() && (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0])))
+                    p.fail("expect draws: expected a whole number of draws");
+            } else if (c.kind == Kind::ExpectField) {
                 auto [path, value] = firstWord(args);
                 if (!path.starts_with('/') || value.empty()) p.fail("expected: expect field /JSON/POINTER VALUE");
                 c.text = std::string(path);
                 c.value = std::string(value);
             } else if (!p.error) {
                 needText("expect ... TEXT");
+            }
+        } else if (cmd == "draws") {
+            c.kind = Kind::Draws;
+            const auto ws = words(args);
+            if (ws.empty()) p.fail("expected: draws N [N ...]");
+            for (auto w : ws) {
+                const auto v = number(w);
+                if (!v || *v != std::floor(*v) || std::abs(*v) > 2147483647.0) {
+                    p.fail("draws: not a whole number: '" + std::string(w) + "'");
+                    break;
+                }
+                c.numbers.push_back(*v);
             }
         } else if (cmd == "ads" || cmd == "login") {
             c.kind = cmd == "ads" ? Kind::Ads : Kind::Login;

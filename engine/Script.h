@@ -37,6 +37,8 @@ struct ScriptCommand {
         ExpectWarning, // text
         ExpectLog,     // text
         ExpectField,   // text: JSON pointer, value: expected
+        ExpectDraws,   // numbers[0]: queued draws not yet taken
+        Draws,         // numbers: the next draws of the random source, in order
         Ads,           // text: outcome
         Login,         // text: outcome
         Gm,            // text: action ("exp", "energy fill", ...), numbers: its amount if any

@@ -17,6 +17,10 @@ constexpr std::size_t kVariantBudget = 20u << 20;
 constexpr std::uint64_t kUnusedPasses = 90;
 constexpr std::uint64_t kPutAwayEvery = 30;
 constexpr long kLargestVariant = 1200L * 1200L;
+// Tints prepared at most of one image at one size; more while they take
+// little room (the sixteen shades of a furnace's glowing icon).
+constexpr int kTintsPerImage = 3;
+constexpr std::size_t kTintBytesPerImage = 1u << 20;
 
 // True when every pixel is fully opaque, so the image can be copied without
 // blending. A colour key always counts as transparency.
@@ -131,14 +135,18 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
     if (it == images_.end()) it = images_.emplace(path, Loaded{}).first;
     Loaded& l = it->second;
     l.putAway = false;
-    if (auto found = assets_.findWithExtension(path, {".png", ".jpg"})) {
-        if (RWopsPtr rw = assets_.open(*found)) {
-            SurfacePtr s(IMG_Load_RW(rw.get(), 0));
+    if (auto found = assets_.findImage(path)) {
+        if (RWopsPtr rw = assets_.open(found->file)) {
+            // Typed by the extension: no guessing through every format's signature.
+            const std::size_t dot = found->file.rfind('.');
+            const std::string type = dot == std::string::npos ? std::string() : found->file.substr(dot + 1);
+            SurfacePtr s(type.empty() ? IMG_Load_RW(rw.get(), 0) : IMG_LoadTyped_RW(rw.get(), 0, type.c_str()));
             if (s) {
                 l.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
                 l.w = s->w;
                 l.h = s->h;
-                l.opaque = everyPixelOpaque(s.get());
+                // The generator writes the flag; only an image it did not make is scanned.
+                l.opaque = found->opaque ? *found->opaque : everyPixelOpaque(s.get());
             }
         }
     }
@@ -255,6 +263,14 @@ SDL_Texture* SdlCanvas::preparedWith(std::string key, int w, int h, bool opaque,
         return nullptr;
     }
     sightings_.erase(seen);
+    // An image whose tint keeps changing (a breathing glow) is an animation:
+    // past a few tints, or a few shades of a small image, it is tinted as
+    // drawn rather than filling the budget.
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    const std::string image = key.substr(0, key.rfind('|'));
+    if (const auto tints = tintsPrepared_.find(image);
+        tints != tintsPrepared_.end() && tints->second.count >= kTintsPerImage && tints->second.bytes + bytes > kTintBytesPerImage)
+        return nullptr;
     TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!t) return nullptr;
     // Drawn by the renderer itself, scaled and tinted as a direct copy would
@@ -268,13 +284,20 @@ SDL_Texture* SdlCanvas::preparedWith(std::string key, int w, int h, bool opaque,
     SDL_SetRenderTarget(renderer_, target);
     applyClip();
     SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     while (!variantUse_.empty() && variantBytes_ + bytes > kVariantBudget) {
         auto last = variants_.find(variantUse_.back());
         variantBytes_ -= last->second.bytes;
+        const auto tints = tintsPrepared_.find(last->first.substr(0, last->first.rfind('|')));
+        if (tints != tintsPrepared_.end()) {
+            tints->second.bytes -= std::min(tints->second.bytes, last->second.bytes);
+            if (--tints->second.count <= 0) tintsPrepared_.erase(tints);
+        }
         variants_.erase(last);
         variantUse_.pop_back();
     }
+    TintsPrepared& tints = tintsPrepared_[image];
+    ++tints.count;
+    tints.bytes += bytes;
     variantUse_.push_front(key);
     variantBytes_ += bytes;
     return variants_.emplace(std::move(key), Variant{std::move(t), bytes, variantUse_.begin()}).first->second.texture.get();

@@ -125,6 +125,11 @@ private:
     std::list<std::string> variantUse_;  // most recent first
     std::size_t variantBytes_ = 0;
     std::unordered_map<std::string, std::uint64_t> sightings_;  // the pass of the last sighting
+    struct TintsPrepared {
+        int count = 0;
+        std::size_t bytes = 0;
+    };
+    std::unordered_map<std::string, TintsPrepared> tintsPrepared_;  // by image, part and size
     std::uint64_t pass_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/MyUtils.h"
 #include "core/RunData.h"
 #include "core/Services.h"
 #include "engine/App.h"
@@ -103,8 +102,9 @@ void AudioManager::PlayRandomAttackSound() {
         logWarning("没有设置攻击音效!");
         return;
     }
-    const int i = MyUtils::getRandomInt(0, static_cast<int>(attackSounds.size()) - 1);
-    PlayGameSound(attackSounds[static_cast<std::size_t>(i)]);
+    std::uniform_int_distribution<std::size_t> pick(0, attackSounds.size() - 1);
+    const std::size_t i = pick(attackPick_);
+    PlayGameSound(attackSounds[i]);
 }
 
 bool AudioManager::musicPlaying() const { return app_ && app_->audio().musicPlaying(); }

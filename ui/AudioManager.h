@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,9 @@ private:
     void play(engine::EffectPlayer player, const std::string& clip);
 
     engine::App* app_ = nullptr;  // null: inert (stand-in or second manager)
+    // The attack clip is picked apart from the game's random source, so that
+    // watching a battle instead of skipping it takes no draw from the fight.
+    std::minstd_rand attackPick_;
     engine::RoutineHandle pendingResume_;
     Subscription bgmVolumeSub_;
     Subscription soundsVolumeSub_;

@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 constexpr int itemFont = 24;
-constexpr float gap = (748 - RunData::bookTotalNum * PFSBookItem::itemSize.x) / (RunData::bookTotalNum - 1);
 }  // namespace
 
 std::string PFSBookItem::timeText(std::int64_t seconds) {
@@ -87,8 +86,9 @@ bool PFSBookItem::updateTime() {
     return true;
 }
 
-PFSBookSlots::PFSBookSlots(App& app) : Node("PFSBookSlots"), app_(app) {
-    setSize({748, PFSBookItem::itemSize.y});
+PFSBookSlots::PFSBookSlots(App& app, float width) : Node("PFSBookSlots"), app_(app) {
+    const float gap = (width - RunData::bookTotalNum * PFSBookItem::itemSize.x) / (RunData::bookTotalNum - 1);
+    setSize({width, PFSBookItem::itemSize.y});
     for (int i = 0; i < RunData::bookTotalNum; ++i) {
         const std::string unlock = std::to_string(RunData::bookUnlockLevels[static_cast<std::size_t>(i)]) + "级";
         auto& item = add<PFSBookItem>(app, i, unlock);

@@ -50,7 +50,8 @@ private:
 
 class PFSBookSlots final : public engine::Node {
 public:
-    explicit PFSBookSlots(engine::App& app);
+    // The five slots spread over width.
+    PFSBookSlots(engine::App& app, float width);
     void refresh();
     void refreshSlot(int bIdx);
     PFSBookItem& item(int bIdx) { return *items_[static_cast<std::size_t>(bIdx)]; }

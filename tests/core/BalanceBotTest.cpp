@@ -31,8 +31,18 @@ TEST(BalanceBotTest, FourDaysKeepEveryInvariantAndNoDayIsStuck) {
         // The mortal stage is over by the end of day 1 at the design's pace.
         EXPECT_TRUE(r.levelDay.count(11)) << "炼气 not reached in four days";
         EXPECT_GT(r.days.back().level, r.days.front().level);
+        // The steady player crafts, learns and keeps room on its board.
+        int crafted = 0, books = 0;
+        for (const auto& d : r.days) {
+            crafted += d.crafted;
+            books += d.booksLearned;
+            EXPECT_GT(d.boardEmpty, 0) << "day " << d.day;
+            EXPECT_NE(d.tapRefused.rfind("卡池已满", 0), 0u) << "day " << d.day << ": " << d.tapRefused;
+        }
+        EXPECT_GT(crafted, 0);
+        EXPECT_GT(books, 0);
         const std::string report = balanceReportMarkdown(r);
-        EXPECT_NE(report.find("| 炼气 | 11 | 0.25 |"), std::string::npos) << report;
+        EXPECT_NE(report.find("| 炼气 | 11 | 0.50 |"), std::string::npos) << report;
     }
 }
 

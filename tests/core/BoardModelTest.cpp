@@ -24,6 +24,7 @@ TEST_F(BoardModelTest, NewAndFullBoardQueries) {
 }
 
 TEST_F(BoardModelTest, EntryTextsAndLookups) {
+    allowBrokenRecord("two stack cards without a record, for the lookup");
     // A stacking entry ignores cUID; an unknown card has no entry at all.
     EXPECT_EQ(RunData::getCPCommonCardStr(4, true, 5), "c-50002-4-4");
     EXPECT_EQ(RunData::getCPCommonCardStr(4, true, 0), "c-50002-4-4");
@@ -46,6 +47,7 @@ TEST_F(BoardModelTest, EntryTextsAndLookups) {
 }
 
 TEST_F(BoardModelTest, StoredRecordOfACardEnteringTheBoard) {
+    allowBrokenRecord("the records of cards entering the board, made by their step alone");
     struct Case {
         int ccId;
         int returned;
@@ -164,6 +166,7 @@ TEST_F(BoardModelTest, DroppedInstanceCardsAndPillsKeepTheirOwnPath) {
 }
 
 TEST_F(BoardModelTest, ProductsAndTakenOffPiecesTakeTheSlotTheyReplace) {
+    allowBrokenRecord("blueprint and equipment cards placed by hand, without records");
     putInSlot(10, "c-50004-6-1");
     const auto before = cards();
     const BoardChange done = run().cpBlueprintComplete(9, 10);
@@ -215,8 +218,9 @@ TEST_F(BoardModelTest, CardsLeavingEmptyTheirSlot) {
     EXPECT_EQ(run().getSMedicineByCCId(19)->quantity, 2);
     EXPECT_EQ(run().getSMedicineByCCId(19)->usedNum, 4);
 
-    EXPECT_EQ(run().cpRemoveCard(2).rebuilt, (std::vector<int>{2}));
-    EXPECT_EQ(slot(2), "n");
+    putInSlot(6, "c-50014-17-17");  // a gift card: nothing holds it on the board
+    EXPECT_EQ(run().cpRemoveCard(6).rebuilt, (std::vector<int>{6}));
+    EXPECT_EQ(slot(6), "n");
     EXPECT_FALSE(run().cpRemoveCard(72).done);
     EXPECT_FALSE(run().cpRemoveCard(-1).done);
     EXPECT_EQ(cards().size(), 72u);

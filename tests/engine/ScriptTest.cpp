@@ -25,11 +25,13 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
         "gm currency clear\n"
         "gm exp 100000\n"
         "ads reward\n"
-        "gm drop 113 5\n");
+        "gm drop 113 5\n"
+        "draws 0 1000 -3\n"
+        "expect draws 0\n");
     ASSERT_FALSE(p.error) << p.error->message;
     EXPECT_EQ(p.script.extraArgs, (std::vector<std::string>{"--clock", "1767225600", "--seed", "7"}));
     const auto& c = p.script.commands;
-    ASSERT_EQ(c.size(), 12u);
+    ASSERT_EQ(c.size(), 14u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_EQ(c[0].line, 4);
     EXPECT_DOUBLE_EQ(c[0].numbers[0], 1.5);
@@ -48,6 +50,10 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[10].text, "reward");
     EXPECT_EQ(c[11].text, "drop 113");
     EXPECT_EQ(c[11].numbers, (std::vector<double>{5}));
+    EXPECT_EQ(c[12].kind, Kind::Draws);
+    EXPECT_EQ(c[12].numbers, (std::vector<double>{0, 1000, -3}));
+    EXPECT_EQ(c[13].kind, Kind::ExpectDraws);
+    EXPECT_EQ(c[13].numbers, (std::vector<double>{0}));
 }
 
 TEST(Script, StartsAtTheLoadingScreenUnlessItSaysMain) {
@@ -91,6 +97,10 @@ TEST(Script, MistakesAreReportedWithTheirLineNumber) {
         {"login 1030@soon\n", 1, "login: expected"},
         {"wait 1\n# start: story\n", 2, "expected: # start: main"},
         {"wait nan\n", 1, "not a number"},
+        {"draws\n", 1, "draws N [N ...]"},
+        {"draws 1 2.5\n", 1, "not a whole number: '2.5'"},
+        {"draws 1e12\n", 1, "not a whole number"},
+        {"expect draws -1\n", 1, "whole number of draws"},
     };
     for (const Case& c : cases) {
         const ParsedScript p = parseScript(c.source);

@@ -257,7 +257,7 @@ void addCardJobs(Jobs& jobs, Output& out) {
         jobs.push_back([&out, t] {
             const auto& kind = kCardKinds[t];
             Image img = cardFrame(hex(kind.color), kind.seal, 1000u + t);
-            out.png("Textures/Cards/card_type_" + two(t) + ".png", img, "card",
+            out.image("Textures/Cards/card_type_" + two(t) + ".qoi", img, "card",
                     std::string("frame of card type ") + std::to_string(t) + " (" + kind.key + ", type value " +
                         std::to_string(50000 + t - 1) + "); title 14,14,142,30; icon 29,56,112,112; count 22,176,126,28");
         });
@@ -281,29 +281,29 @@ void addCardJobs(Jobs& jobs, Output& out) {
             p.fill(plate, linear({0, 176}, {0, 204}, {{0, hex(kGoldLight)}, {1, hex(kGold)}}));
             p.stroke(plate, 1.2f, hex(kGoldDark));
             p.text(m.value == 70003 ? "修炼" : "打开", 16, 85, 190, hex(kTextTitle));
-            out.png("Textures/Cards/menu_" + std::to_string(m.value) + ".png", img, "card",
+            out.image("Textures/Cards/menu_" + std::to_string(m.value) + ".qoi", img, "card",
                     std::string("menu card ") + m.title + "; title band 14,14,142,30 (empty on 70003 for the player name)");
         });
     jobs.push_back([&out] {
         for (int tier = 1; tier <= 7; ++tier) {
-            out.png("Textures/Cards/tier_glow_" + std::to_string(tier) + ".png", tierGlow(tier), "card",
+            out.image("Textures/Cards/tier_glow_" + std::to_string(tier) + ".qoi", tierGlow(tier), "card",
                     std::string("tier ") + std::to_string(tier) + " (" + kTierName[tier] +
                         ") glow; 202x252, place at card -16,-16; card area is see-through");
-            out.png("Textures/Cards/tier_badge_" + std::to_string(tier) + ".png", tierBadge(tier), "card",
+            out.image("Textures/Cards/tier_badge_" + std::to_string(tier) + ".qoi", tierBadge(tier), "card",
                     std::string("tier ") + std::to_string(tier) + " badge, top-right of a card at 128,2");
         }
-        out.png("Textures/Cards/card_back.png", cardBack(), "card", "card back (fly cards, hidden rewards)");
-        out.png("Textures/Cards/card_empty.png", emptySlot(), "card", "empty board slot (n); a drop target");
-        out.png("Textures/Cards/card_selected.png", highlight(hex(kGoldLight), 14, 0.9f, 3), "card",
+        out.image("Textures/Cards/card_back.qoi", cardBack(), "card", "card back (fly cards, hidden rewards)");
+        out.image("Textures/Cards/card_empty.qoi", emptySlot(), "card", "empty board slot (n); a drop target");
+        out.image("Textures/Cards/card_selected.qoi", highlight(hex(kGoldLight), 14, 0.9f, 3), "card",
                 "selected / drop-target highlight; 202x252 at card -16,-16");
-        out.png("Textures/Cards/card_hover.png", highlight(Color{1, 1, 1, 1}, 10, 0.5f, 2), "card",
+        out.image("Textures/Cards/card_hover.qoi", highlight(Color{1, 1, 1, 1}, 10, 0.5f, 2), "card",
                 "pressed / hover highlight; 202x252 at card -16,-16");
-        out.png("Textures/Cards/card_placeholder.png", placeholder(), "card", "drag placeholder left in the slot");
+        out.image("Textures/Cards/card_placeholder.qoi", placeholder(), "card", "drag placeholder left in the slot");
         for (int t = 1; t <= 15; ++t)
-            out.png("Textures/Frames/item_frame_" + two(t) + ".png", itemFrame(hex(kCardKinds[t].color), 120), "frame",
+            out.image("Textures/Frames/item_frame_" + two(t) + ".qoi", itemFrame(hex(kCardKinds[t].color), 120), "frame",
                     std::string("row/popup icon frame for card type ") + std::to_string(t) + " (" + kCardKinds[t].key +
                         "); icon inside 10,10,100,100");
-        out.png("Textures/Frames/item_frame_plain.png", itemFrame(hex(kParchmentDark), 120), "frame",
+        out.image("Textures/Frames/item_frame_plain.qoi", itemFrame(hex(kParchmentDark), 120), "frame",
                 "neutral row/popup icon frame");
     });
 }

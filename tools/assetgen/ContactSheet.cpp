@@ -54,25 +54,22 @@ void nine(Image& dst, const Image& src, float x, float y, float w, float h, int 
 // A mock of the main screen made only of generated files: how the pieces fit together.
 void writeMockScreen(const Output& out, const std::vector<std::pair<std::string, std::string>>& cards) {
     using namespace palette;
-    Image screen = load(out, "Textures/Backgrounds/bg_main.png");
+    Image screen = load(out, "Textures/Backgrounds/bg_main.qoi");
     if (screen.w() == 0) return;
-    const Image board = load(out, "Textures/Backgrounds/bg_board.png");
-    for (int y = 300; y < 1700 && board.w(); ++y)
-        for (int x = 20; x < 1060; ++x) screen.at(x, y) = over(screen.at(x, y), board.at(x, y - 40) * 0.97f);
-    draw(screen, load(out, "Textures/UI/hud_panel.png"), 0, 0);
-    const Image plaque = load(out, "Textures/UI/level_plaque.png");
+    draw(screen, load(out, "Textures/UI/hud_panel.qoi"), 0, 0);
+    const Image plaque = load(out, "Textures/UI/level_plaque.qoi");
     draw(screen, plaque, 30, 30);
     drawText(screen, "境界:炼气三层", 30, 180, 78, hex(kTextOnDark));
-    const Image back = load(out, "Textures/UI/progress_back.png"), exp = load(out, "Textures/UI/bar_fill_exp.png"),
-                energy = load(out, "Textures/UI/bar_fill_energy.png");
+    const Image back = load(out, "Textures/UI/progress_back.qoi"), exp = load(out, "Textures/UI/bar_fill_exp.qoi"),
+                energy = load(out, "Textures/UI/bar_fill_energy.qoi");
     draw(screen, back, 360, 44), drawScaled(screen, exp, 360, 44, 260, 36);
     drawText(screen, "修为:3.2万/8万", 22, 560, 62, hex(kTextOnDark));
     draw(screen, back, 360, 104), drawScaled(screen, energy, 360, 104, 330, 36);
     drawText(screen, "灵力:42/50", 22, 560, 122, hex(kTextOnDark));
-    drawScaled(screen, load(out, "Textures/Icons/currency.png"), 800, 30, 64, 64);
+    drawScaled(screen, load(out, "Textures/Icons/currency.qoi"), 800, 30, 64, 64);
     drawText(screen, "灵石:12800", 26, 950, 62, hex(kGoldLight));
-    drawScaled(screen, load(out, "Textures/UI/icon_settings.png"), 990, 110, 60, 60);
-    const Image well = load(out, "Textures/Backgrounds/slot_well.png"), empty = load(out, "Textures/Cards/card_empty.png");
+    drawScaled(screen, load(out, "Textures/UI/icon_settings.qoi"), 990, 110, 60, 60);
+    const Image well = load(out, "Textures/Backgrounds/slot_well.qoi"), empty = load(out, "Textures/Cards/card_empty.qoi");
     for (int slot = 0; slot < 24; ++slot) {
         const float x = 60.0f + (slot % 4) * 245, y = 330.0f + (slot / 4) * 230;
         if (y > 1480) break;
@@ -82,30 +79,30 @@ void writeMockScreen(const Output& out, const std::vector<std::pair<std::string,
             continue;
         }
         const auto& [frame, icon] = cards[slot];
-        if (slot == 5) draw(screen, load(out, "Textures/Cards/tier_glow_5.png"), x - 16, y - 16);
+        if (slot == 5) draw(screen, load(out, "Textures/Cards/tier_glow_5.qoi"), x - 16, y - 16);
         draw(screen, load(out, frame), x, y);
         if (!icon.empty()) drawScaled(screen, load(out, icon), x + 31, y + 56, 108, 108);
         const std::string title = icon.empty() ? "" : icon.substr(icon.find_last_of('/') + 1);
         drawText(screen, icon.empty() ? "" : "灵卡之物", 20, x + 85, y + 29, hex(kTextOnDark));
         if (!icon.empty()) drawText(screen, "数量:12", 18, x + 85, y + 190, hex(kTextBody));
     }
-    const Image popup = load(out, "Textures/UI/popup_frame.png");
+    const Image popup = load(out, "Textures/UI/popup_frame.qoi");
     nine(screen, popup, 140, 1180, 800, 480, 72);
-    draw(screen, load(out, "Textures/UI/popup_title.png"), 280, 1140);
+    draw(screen, load(out, "Textures/UI/popup_title.qoi"), 280, 1140);
     drawText(screen, "聚气丹", 36, 540, 1178, hex(kPaper));
-    draw(screen, load(out, "Textures/UI/btn_close.png"), 880, 1150);
-    draw(screen, load(out, "Textures/Frames/item_frame_10.png"), 190, 1260);
-    std::string pillIcon = "Textures/Icons/furnace_medicine.png";
+    draw(screen, load(out, "Textures/UI/btn_close.qoi"), 880, 1150);
+    draw(screen, load(out, "Textures/Frames/item_frame_10.qoi"), 190, 1260);
+    std::string pillIcon = "Textures/Icons/furnace_medicine.qoi";
     for (const auto& card : cards)
         if (card.second.find("/medicines/") != std::string::npos) pillIcon = card.second;
     drawScaled(screen, load(out, pillIcon), 200, 1270, 100, 100);
     drawText(screen, "服用后修为大增，灵力充盈。", 28, 600, 1300, hex(kTextBody));
     drawText(screen, "卖出可获得50灵石", 26, 560, 1350, hex(kTextBody));
-    draw(screen, load(out, "Textures/UI/btn_primary_normal.png"), 220, 1500);
+    draw(screen, load(out, "Textures/UI/btn_primary_normal.qoi"), 220, 1500);
     drawText(screen, "服用", 36, 380, 1550, hex(kPaper));
-    draw(screen, load(out, "Textures/UI/btn_secondary_normal.png"), 540, 1500);
+    draw(screen, load(out, "Textures/UI/btn_secondary_normal.qoi"), 540, 1500);
     drawText(screen, "卖出", 36, 700, 1550, hex(kTextTitle));
-    draw(screen, load(out, "Textures/UI/bubble_warning.png"), 180, 1020);
+    draw(screen, load(out, "Textures/UI/bubble_warning.qoi"), 180, 1020);
     drawText(screen, "灵力不足", 34, 560, 1070, hex(kCinnabar));
     Output scratch(out.root() / "contact");
     scratch.png("mock_main.png", screen, "sheet");

@@ -928,25 +928,25 @@ Image paintIcon(const std::string& category, const std::string& icon, const std:
 void makeIcons(Output& out, const std::vector<IconRequest>& requests) {
     constexpr int kIcon = 128;
     constexpr int kMonster = 192;
-    out.png("Textures/Icons/currency.png", paintIcon("stones", "currency", "灵石", 1, kIcon), "icon",
+    out.image("Textures/Icons/currency.qoi", paintIcon("stones", "currency", "灵石", 1, kIcon), "icon",
             "spirit stones: currency cards, prices, rewards");
-    out.png("Textures/Icons/blueprint1.png", paintIcon("blueprint", "blueprint1", "图纸", 1, kIcon), "icon",
+    out.image("Textures/Icons/blueprint1.qoi", paintIcon("blueprint", "blueprint1", "图纸", 1, kIcon), "icon",
             "every blueprint card and row");
-    out.png("Textures/Icons/furnace_medicine.png", paintIcon("furnace", "furnace_medicine", "丹炉", 1, kIcon), "icon",
+    out.image("Textures/Icons/furnace_medicine.qoi", paintIcon("furnace", "furnace_medicine", "丹炉", 1, kIcon), "icon",
             "alchemy furnace (card type 8)");
-    out.png("Textures/Icons/furnace_eqpmt.png", paintIcon("forge", "furnace_eqpmt", "器炉", 1, kIcon), "icon",
+    out.image("Textures/Icons/furnace_eqpmt.qoi", paintIcon("forge", "furnace_eqpmt", "器炉", 1, kIcon), "icon",
             "forging furnace (card type 9)");
-    std::set<std::string> done = {"Textures/Icons/currency.png", "Textures/Icons/blueprint1.png",
-                                  "Textures/Icons/furnace_medicine.png", "Textures/Icons/furnace_eqpmt.png"};
+    std::set<std::string> done = {"Textures/Icons/currency.qoi", "Textures/Icons/blueprint1.qoi",
+                                  "Textures/Icons/furnace_medicine.qoi", "Textures/Icons/furnace_eqpmt.qoi"};
     for (const IconRequest& r : requests) {
         const std::string cat = iconCategory(r.icon, r.name, r.cardType);
         const int size = r.cardType == 0 ? kMonster : kIcon;
         std::optional<Image> img;
         for (const std::string& folder : iconFoldersFor(r.cardType)) {
-            const std::string rel = "Textures/Icons/" + folder + r.icon + ".png";
+            const std::string rel = "Textures/Icons/" + folder + r.icon + ".qoi";
             if (!done.insert(rel).second) continue;
             if (!img) img = paintIcon(cat, r.icon, r.name, r.tier, size);
-            out.png(rel, *img, r.cardType == 0 ? "monster" : "icon",
+            out.image(rel, *img, r.cardType == 0 ? "monster" : "icon",
                     "card type " + std::to_string(r.cardType) + ", drawn as " + cat + (r.name.empty() ? "" : ": " + r.name));
         }
         out.line("icon", r.icon + "\t" + std::to_string(r.cardType) + "\t" + cat);

@@ -5,10 +5,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
+
+#define QOI_IMPLEMENTATION
+#include <qoi.h>
 
 namespace lingka::assetgen {
 
@@ -41,41 +45,77 @@ void Output::add(ManifestEntry e) {
     entries_.push_back(std::move(e));
 }
 
-void Output::png(const std::string& rel, const Image& img, const std::string& tag, const std::string& note) {
-    const fs::path path = root_ / rel;
-    fs::create_directories(path.parent_path());
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, img.w(), img.h(), 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
-        std::lock_guard lock(mutex_);
-        ++failures_;
-        std::fprintf(stderr, "assetgen: no surface for %s: %s\n", rel.c_str(), SDL_GetError());
-        return;
-    }
-    for (int y = 0; y < img.h(); ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        for (int x = 0; x < img.w(); ++x) {
+namespace {
+
+// Straight (not premultiplied) RGBA bytes, as both file formats store them.
+std::vector<std::uint8_t> straightRgba(const Image& img, bool& opaque) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(img.w()) * static_cast<std::size_t>(img.h()) * 4);
+    opaque = true;
+    std::size_t i = 0;
+    for (int y = 0; y < img.h(); ++y)
+        for (int x = 0; x < img.w(); ++x, i += 4) {
             const Color c = img.at(x, y);
             const float a = std::clamp(c.a, 0.0f, 1.0f);
             const float inv = a > 1e-6f ? 1.0f / a : 0.0f;
-            row[x * 4 + 0] = toByte(c.r * inv);
-            row[x * 4 + 1] = toByte(c.g * inv);
-            row[x * 4 + 2] = toByte(c.b * inv);
-            row[x * 4 + 3] = toByte(a);
+            px[i + 0] = toByte(c.r * inv);
+            px[i + 1] = toByte(c.g * inv);
+            px[i + 2] = toByte(c.b * inv);
+            px[i + 3] = toByte(a);
+            opaque = opaque && px[i + 3] == 255;
         }
-    }
-    if (IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {
+    return px;
+}
+
+bool writePng(const fs::path& path, std::vector<std::uint8_t>& px, int w, int h) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), path.string().c_str()) == 0;
+}
+
+// QOI decodes several times faster than PNG, which is most of the game's start.
+bool writeQoi(const fs::path& path, const std::vector<std::uint8_t>& px, int w, int h) {
+    const qoi_desc desc{static_cast<unsigned>(w), static_cast<unsigned>(h), 4, QOI_SRGB};
+    int bytes = 0;
+    std::unique_ptr<void, decltype(&std::free)> encoded(qoi_encode(px.data(), &desc, &bytes), &std::free);
+    if (!encoded) return false;
+    std::ofstream f(path, std::ios::binary);
+    f.write(static_cast<const char*>(encoded.get()), bytes);
+    return static_cast<bool>(f);
+}
+
+}  // namespace
+
+void Output::image(const std::string& rel, const Image& img, const std::string& tag, const std::string& note) {
+    write(rel, img, tag, note, true);
+}
+
+void Output::png(const std::string& rel, const Image& img, const std::string& tag, const std::string& note) {
+    write(rel, img, tag, note, false);
+}
+
+void Output::write(const std::string& rel, const Image& img, const std::string& tag, const std::string& note, bool qoi) {
+    const fs::path path = root_ / rel;
+    fs::create_directories(path.parent_path());
+    bool opaque = true;
+    std::vector<std::uint8_t> px = straightRgba(img, opaque);
+    if (!(qoi ? writeQoi(path, px, img.w(), img.h()) : writePng(path, px, img.w(), img.h()))) {
         std::lock_guard lock(mutex_);
         ++failures_;
-        std::fprintf(stderr, "assetgen: cannot write %s: %s\n", rel.c_str(), SDL_GetError());
+        std::fprintf(stderr, "assetgen: cannot write %s: %s\n", rel.c_str(), qoi ? "encoding failed" : SDL_GetError());
         return;
+    }
+    // A PNG of the same image left by an older generator would only mislead.
+    if (qoi) {
+        std::error_code ignored;
+        fs::remove(fs::path(path).replace_extension(".png"), ignored);
     }
     // Thumbnails for the contact sheet, at most 150 px on the long side.
     const float k = std::min(1.0f, 150.0f / std::max(img.w(), img.h()));
     Image small = resized(img, std::max(1, static_cast<int>(img.w() * k)), std::max(1, static_cast<int>(img.h() * k)));
     const std::string group = rel.substr(0, rel.find_last_of('/'));
     std::string label = rel.substr(rel.find_last_of('/') + 1);
-    if (label.size() > 4) label.resize(label.size() - 4);
-    add({rel, tag, std::to_string(img.w()) + "x" + std::to_string(img.h()), note});
+    label.resize(label.find_last_of('.') == std::string::npos ? label.size() : label.find_last_of('.'));
+    // The game copies an opaque image without blending and needs no scan to know it.
+    add({rel, tag, std::to_string(img.w()) + "x" + std::to_string(img.h()), note, opaque ? "opaque" : "alpha"});
     std::lock_guard lock(mutex_);
     thumbs_.push_back({label, group, std::move(small)});
 }
@@ -110,7 +150,7 @@ void Output::wav(const std::string& rel, const std::vector<float>& samples, int 
     }
     char size[32];
     std::snprintf(size, sizeof size, "%.2fs", static_cast<double>(samples.size()) / rate);
-    add({rel, tag, size, note});
+    add({rel, tag, size, note, {}});
 }
 
 void Output::line(const std::string& tag, const std::string& text) {
@@ -124,11 +164,15 @@ void Output::writeManifest() const {
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
     const auto& lines = lines_;
     std::ofstream f(root_ / "manifest.txt", std::ios::binary);
-    f << "# LingKa generated art and sound. One file per line: path<TAB>tag<TAB>size<TAB>note\n";
+    f << "# LingKa generated art and sound. One file per line: path<TAB>tag<TAB>size<TAB>note[<TAB>opaque|alpha]\n";
     f << "# Sizes are in logical pixels of the 1080x1920 screen. 9slice=L,T,R,B are the slice insets.\n";
     f << "# Lines starting with '@' name no file: icon names drawn, palette, layout notes.\n";
     for (const auto& [tag, text] : lines) f << "@" << tag << "\t" << text << "\n";
-    for (const auto& e : sorted) f << e.path << "\t" << e.tag << "\t" << e.size << "\t" << e.note << "\n";
+    for (const auto& e : sorted) {
+        f << e.path << "\t" << e.tag << "\t" << e.size << "\t" << e.note;
+        if (!e.alpha.empty()) f << "\t" << e.alpha;
+        f << "\n";
+    }
 }
 
 std::vector<Thumb> Output::thumbs() const {

@@ -1,4 +1,4 @@
-// Where generated files go: PNG and WAV writers, the manifest, thumbnails for
+// Where generated files go: image (QOI, PNG for people) and WAV writers, the manifest, thumbnails for
 // the contact sheet, and the glyph renderer. Safe to call from worker threads.
 #pragma once
 
@@ -17,6 +17,7 @@ struct ManifestEntry {
     std::string tag;   // what kind of asset
     std::string size;  // "WxH" or "1.25s"
     std::string note;  // intended use, slices, etc.
+    std::string alpha; // images: "opaque" when no pixel shows through, else "alpha"
 };
 
 struct Thumb {
@@ -29,6 +30,9 @@ class Output {
 public:
     explicit Output(std::filesystem::path root) : root_(std::move(root)) {}
 
+    // An image of the game, as QOI (rel ends in .qoi).
+    void image(const std::string& rel, const Image& img, const std::string& tag, const std::string& note = {});
+    // An image for people to look at (contact sheets), as PNG.
     void png(const std::string& rel, const Image& img, const std::string& tag, const std::string& note = {});
     void wav(const std::string& rel, const std::vector<float>& samples, int rate, const std::string& tag,
              const std::string& note = {});
@@ -40,6 +44,7 @@ public:
     int failures() const { return failures_; }
 
 private:
+    void write(const std::string& rel, const Image& img, const std::string& tag, const std::string& note, bool qoi);
     void add(ManifestEntry e);
     std::filesystem::path root_;
     mutable std::mutex mutex_;

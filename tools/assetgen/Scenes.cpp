@@ -446,40 +446,51 @@ Image storyBand() {
     return img;
 }
 
+// The board's table never moves on the main screen, so it is painted into the
+// backdrop: one full-screen image to decode and keep instead of two. Its part
+// from 20,260 (1040x1400) goes to 20,300, under the board area; it is opaque.
+Image mainBackground() {
+    Image img = landscape(mainScene());
+    const Image table = boardBackground();
+    constexpr int x0 = 20, y0 = 300, fromY = 260, w = 1040, h = 1400;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.at(x0 + x, y0 + y) = table.at(x0 + x, fromY + y);
+    return img;
+}
+
 }  // namespace
 
 void addSceneJobs(Jobs& jobs, Output& out) {
     jobs.push_back([&out] {
-        out.png("Textures/Backgrounds/bg_main.png", landscape(mainScene()), "screen",
-                "main screen backdrop behind HUD and board: ink mountains on rice paper");
+        out.image("Textures/Backgrounds/bg_main.qoi", mainBackground(), "screen",
+                  "main screen backdrop behind HUD and board: ink mountains on rice paper, the dark-wood card table "
+                  "with its gold-trimmed panel at 20,300,1040,1400");
     });
     jobs.push_back([&out] {
-        out.png("Textures/Backgrounds/bg_board.png", boardBackground(), "screen",
-                "card-pool table of dark wood; inner gold-trimmed panel 24,260,1032,1400");
-        out.png("Textures/Backgrounds/board_tile.png", wood(512, 512, 22, true), "screen",
+        out.image("Textures/Backgrounds/board_tile.qoi", wood(512, 512, 22, true), "screen",
                 "seamless dark-wood tile for a scrolling board wider than the screen");
-        out.png("Textures/Backgrounds/slot_well.png", slotWell(), "board",
+        out.image("Textures/Backgrounds/slot_well.qoi", slotWell(), "board",
                 "carved slot under a card; 186x236, place at card -8,-8");
     });
     jobs.push_back([&out] {
-        out.png("Textures/Backgrounds/bg_battle.png", battleBackground(), "screen",
+        out.image("Textures/Backgrounds/bg_battle.qoi", battleBackground(), "screen",
                 "battle backdrop: dusk sky, stone terrace; duel ring centred at 540,1500");
     });
     jobs.push_back([&out] {
-        out.png("Textures/Backgrounds/bg_loading.png", loadingBackground(), "screen",
+        out.image("Textures/Backgrounds/bg_loading.qoi", loadingBackground(), "screen",
                 "start / loading screen backdrop; title goes at about 540,560");
-        out.png("Textures/Backgrounds/title_lingka.png", titleLingka(), "screen",
+        out.image("Textures/Backgrounds/title_lingka.qoi", titleLingka(), "screen",
                 "game title 灵卡 with subtitle; 820x460, centre it horizontally");
     });
     jobs.push_back([&out] {
-        out.png("Textures/Story/story_band.png", storyBand(), "story",
+        out.image("Textures/Story/story_band.qoi", storyBand(), "story",
                 "1080x720 soft ink shade under a story panel's lines (light text #F3E6C4 on it)");
     });
     for (int i = 0; i < 5; ++i)
         jobs.push_back([&out, i] {
             const char* what[] = {"village with lit windows at dusk", "sect gate among peaks, a sword light falling",
                                   "cave of spirit light", "above the clouds at night", "naming backdrop"};
-            out.png("Textures/Story/story_" + std::to_string(i) + ".png", story(i), "story",
+            out.image("Textures/Story/story_" + std::to_string(i) + ".qoi", story(i), "story",
                     std::string("intro story background ") + std::to_string(i) + ": " + what[i]);
         });
 }

@@ -342,56 +342,56 @@ Image divider() {
 
 void addUiJobs(Jobs& jobs, Output& out) {
     jobs.push_back([&out] {
-        out.png("Textures/UI/popup_frame.png", popupFrame(), "ui",
+        out.image("Textures/UI/popup_frame.qoi", popupFrame(), "ui",
                 slices(72, 72, 72, 72) + "; every popup's panel; content inside 26 px of the edge");
-        out.png("Textures/UI/popup_title.png", ribbon(hex(kCinnabar), 520, 110), "ui",
+        out.image("Textures/UI/popup_title.qoi", ribbon(hex(kCinnabar), 520, 110), "ui",
                 slices(90, 0, 90, 0) + "; title ribbon on top of a popup; text centre at y 38, colour #F4ECDA");
-        out.png("Textures/UI/ribbon_jade.png", ribbon(hex(kJade), 520, 110), "ui", slices(90, 0, 90, 0) + "; jade ribbon for headings");
-        out.png("Textures/UI/divider.png", divider(), "ui", "ornamental rule between sections");
-        out.png("Textures/UI/hud_panel.png", hudPanel(), "hud", "top HUD strip 1080x240: level, experience, energy, stones, clock");
-        out.png("Textures/UI/level_plaque.png", levelPlaque(), "hud", slices(24, 24, 24, 24) + "; level title plaque, text #F3E6C4");
+        out.image("Textures/UI/ribbon_jade.qoi", ribbon(hex(kJade), 520, 110), "ui", slices(90, 0, 90, 0) + "; jade ribbon for headings");
+        out.image("Textures/UI/divider.qoi", divider(), "ui", "ornamental rule between sections");
+        out.image("Textures/UI/hud_panel.qoi", hudPanel(), "hud", "top HUD strip 1080x240: level, experience, energy, stones, clock");
+        out.image("Textures/UI/level_plaque.qoi", levelPlaque(), "hud", slices(24, 24, 24, 24) + "; level title plaque, text #F3E6C4");
     });
     jobs.push_back([&out] {
         const std::pair<BtnState, const char*> states[] = {
             {BtnState::Normal, "normal"}, {BtnState::Pressed, "pressed"}, {BtnState::Disabled, "disabled"}};
         for (auto [st, name] : states) {
-            out.png(std::string("Textures/UI/btn_primary_") + name + ".png", button(true, st), "ui",
+            out.image(std::string("Textures/UI/btn_primary_") + name + ".qoi", button(true, st), "ui",
                     slices(40, 40, 40, 44) + "; jade primary button, label #F4ECDA");
-            out.png(std::string("Textures/UI/btn_secondary_") + name + ".png", button(false, st), "ui",
+            out.image(std::string("Textures/UI/btn_secondary_") + name + ".qoi", button(false, st), "ui",
                     slices(40, 40, 40, 44) + "; parchment secondary button, label #3A2414");
         }
-        out.png("Textures/UI/btn_close.png", closeButton(false), "ui", "popup close button");
-        out.png("Textures/UI/btn_close_pressed.png", closeButton(true), "ui", "popup close button, pressed");
-        out.png("Textures/UI/tab_active.png", tab(true), "ui", slices(30, 30, 30, 10) + "; selected tab, label #F4ECDA");
-        out.png("Textures/UI/tab_inactive.png", tab(false), "ui", slices(30, 30, 30, 10) + "; other tabs, label #E8D9B5");
-        out.png("Textures/UI/toggle_on.png", toggle(true), "ui", "switch, on");
-        out.png("Textures/UI/toggle_off.png", toggle(false), "ui", "switch, off");
-        out.png("Textures/UI/input_box.png", inputBox(), "ui", slices(24, 24, 24, 24) + "; text field (name, gift code)");
+        out.image("Textures/UI/btn_close.qoi", closeButton(false), "ui", "popup close button");
+        out.image("Textures/UI/btn_close_pressed.qoi", closeButton(true), "ui", "popup close button, pressed");
+        out.image("Textures/UI/tab_active.qoi", tab(true), "ui", slices(30, 30, 30, 10) + "; selected tab, label #F4ECDA");
+        out.image("Textures/UI/tab_inactive.qoi", tab(false), "ui", slices(30, 30, 30, 10) + "; other tabs, label #E8D9B5");
+        out.image("Textures/UI/toggle_on.qoi", toggle(true), "ui", "switch, on");
+        out.image("Textures/UI/toggle_off.qoi", toggle(false), "ui", "switch, off");
+        out.image("Textures/UI/input_box.qoi", inputBox(), "ui", slices(24, 24, 24, 24) + "; text field (name, gift code)");
     });
     jobs.push_back([&out] {
-        out.png("Textures/UI/slider_track.png", bar(480, 28, {}, true), "ui", slices(14, 14, 14, 14) + "; volume slider track");
-        out.png("Textures/UI/slider_fill.png", bar(480, 28, hex(kJade), false), "ui", slices(14, 14, 14, 14) + "; slider fill");
-        out.png("Textures/UI/slider_knob.png", knob(), "ui", "slider knob, centre on the value");
-        out.png("Textures/UI/progress_back.png", bar(400, 36, {}, true), "ui", slices(18, 18, 18, 18) + "; any progress bar's back");
-        out.png("Textures/UI/progress_fill.png", bar(400, 36, hex(kJade), false), "ui", slices(18, 18, 18, 18) + "; jade fill (cultivation, furnace)");
-        out.png("Textures/UI/bar_fill_energy.png", bar(400, 36, hex(kAzure), false), "hud", slices(18, 18, 18, 18) + "; energy fill");
-        out.png("Textures/UI/bar_fill_exp.png", bar(400, 36, hex(kGold), false), "hud", slices(18, 18, 18, 18) + "; experience fill");
-        out.png("Textures/UI/bar_fill_health.png", bar(400, 36, hex(0xD0402A), false), "ui", slices(18, 18, 18, 18) + "; health bar fill (battle)");
-        out.png("Textures/UI/loading_back.png", bar(760, 40, {}, true), "ui", slices(20, 20, 20, 20) + "; start-screen loading bar back");
-        out.png("Textures/UI/loading_fill.png", bar(760, 40, hex(kGold), false), "ui", slices(20, 20, 20, 20) + "; loading bar fill");
-        out.png("Textures/UI/scroll_track.png", bar(16, 160, {}, true), "ui", slices(8, 8, 8, 8) + "; scroll bar track");
-        out.png("Textures/UI/scroll_thumb.png", bar(16, 80, hex(kGold), false), "ui", slices(8, 8, 8, 8) + "; scroll bar thumb");
+        out.image("Textures/UI/slider_track.qoi", bar(480, 28, {}, true), "ui", slices(14, 14, 14, 14) + "; volume slider track");
+        out.image("Textures/UI/slider_fill.qoi", bar(480, 28, hex(kJade), false), "ui", slices(14, 14, 14, 14) + "; slider fill");
+        out.image("Textures/UI/slider_knob.qoi", knob(), "ui", "slider knob, centre on the value");
+        out.image("Textures/UI/progress_back.qoi", bar(400, 36, {}, true), "ui", slices(18, 18, 18, 18) + "; any progress bar's back");
+        out.image("Textures/UI/progress_fill.qoi", bar(400, 36, hex(kJade), false), "ui", slices(18, 18, 18, 18) + "; jade fill (cultivation, furnace)");
+        out.image("Textures/UI/bar_fill_energy.qoi", bar(400, 36, hex(kAzure), false), "hud", slices(18, 18, 18, 18) + "; energy fill");
+        out.image("Textures/UI/bar_fill_exp.qoi", bar(400, 36, hex(kGold), false), "hud", slices(18, 18, 18, 18) + "; experience fill");
+        out.image("Textures/UI/bar_fill_health.qoi", bar(400, 36, hex(0xD0402A), false), "ui", slices(18, 18, 18, 18) + "; health bar fill (battle)");
+        out.image("Textures/UI/loading_back.qoi", bar(760, 40, {}, true), "ui", slices(20, 20, 20, 20) + "; start-screen loading bar back");
+        out.image("Textures/UI/loading_fill.qoi", bar(760, 40, hex(kGold), false), "ui", slices(20, 20, 20, 20) + "; loading bar fill");
+        out.image("Textures/UI/scroll_track.qoi", bar(16, 160, {}, true), "ui", slices(8, 8, 8, 8) + "; scroll bar track");
+        out.image("Textures/UI/scroll_thumb.qoi", bar(16, 80, hex(kGold), false), "ui", slices(8, 8, 8, 8) + "; scroll bar thumb");
     });
     jobs.push_back([&out] {
-        out.png("Textures/UI/bubble_warning.png", bubble(true), "ui", slices(52, 40, 52, 40) + "; warning message (red text #C23B22), text from x 88");
-        out.png("Textures/UI/bubble_plain.png", bubble(false), "ui", slices(52, 40, 52, 40) + "; notice message (black text #1E1A17), text from x 80");
-        out.png("Textures/UI/mark_claimed.png", claimedMark(), "ui", "claimed / signed stamp over a reward row");
-        out.png("Textures/UI/icon_lock.png", lockIcon(), "ui", "locked floor, slot or map");
-        out.png("Textures/UI/spark.png", sparkSprite(), "fx", "white sparkle; tint it for the breathing highlight and drops");
-        out.png("Textures/UI/glow_soft.png", glowSprite(), "fx", "soft white radial glow; tint and scale");
-        out.png("Textures/UI/fly_trail.png", trailSprite(), "fx", "fly-card trail, head on the right; rotate along the path");
+        out.image("Textures/UI/bubble_warning.qoi", bubble(true), "ui", slices(52, 40, 52, 40) + "; warning message (red text #C23B22), text from x 88");
+        out.image("Textures/UI/bubble_plain.qoi", bubble(false), "ui", slices(52, 40, 52, 40) + "; notice message (black text #1E1A17), text from x 80");
+        out.image("Textures/UI/mark_claimed.qoi", claimedMark(), "ui", "claimed / signed stamp over a reward row");
+        out.image("Textures/UI/icon_lock.qoi", lockIcon(), "ui", "locked floor, slot or map");
+        out.image("Textures/UI/spark.qoi", sparkSprite(), "fx", "white sparkle; tint it for the breathing highlight and drops");
+        out.image("Textures/UI/glow_soft.qoi", glowSprite(), "fx", "soft white radial glow; tint and scale");
+        out.image("Textures/UI/fly_trail.qoi", trailSprite(), "fx", "fly-card trail, head on the right; rotate along the path");
         for (const char* k : {"energy", "exp", "settings", "dice", "back", "report", "arrow_left", "arrow_right", "exit"})
-            out.png(std::string("Textures/UI/icon_") + k + ".png", smallIcon(k), "ui", std::string("small ") + k + " icon");
+            out.image(std::string("Textures/UI/icon_") + k + ".qoi", smallIcon(k), "ui", std::string("small ") + k + " icon");
     });
 }
 

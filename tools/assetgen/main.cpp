@@ -55,8 +55,8 @@ int verify(const fs::path& root, const std::vector<IconRequest>& requests) {
             ++bad;
         }
     }
-    const char* required[] = {"Textures/Icons/currency.png", "Textures/Icons/blueprint1.png",
-                              "Textures/Icons/furnace_medicine.png", "Textures/Icons/furnace_eqpmt.png",
+    const char* required[] = {"Textures/Icons/currency.qoi", "Textures/Icons/blueprint1.qoi",
+                              "Textures/Icons/furnace_medicine.qoi", "Textures/Icons/furnace_eqpmt.qoi",
                               "Music/bgm_main.wav", "Sounds/btnPressSound.wav"};
     for (const char* r : required)
         if (!listed.count(r)) {
@@ -65,7 +65,7 @@ int verify(const fs::path& root, const std::vector<IconRequest>& requests) {
         }
     for (const IconRequest& r : requests)
         for (const std::string& folder : iconFoldersFor(r.cardType)) {
-            const std::string rel = "Textures/Icons/" + folder + r.icon + ".png";
+            const std::string rel = "Textures/Icons/" + folder + r.icon + ".qoi";
             if (!listed.count(rel) || !fs::exists(root / rel)) {
                 std::fprintf(stderr, "verify: icon %s not drawn\n", rel.c_str());
                 ++bad;
@@ -115,14 +115,14 @@ int main(int argc, char** argv) {
     if (sheet) {
         writeContactSheet(out);
         std::vector<std::pair<std::string, std::string>> cards = {
-            {"Textures/Cards/menu_70002.png", ""}, {"Textures/Cards/menu_70003.png", ""},
-            {"Textures/Cards/card_type_01.png", "Textures/Icons/furnace_medicine.png"},
-            {"Textures/Cards/card_type_02.png", "Textures/Icons/currency.png"}};
+            {"Textures/Cards/menu_70002.qoi", ""}, {"Textures/Cards/menu_70003.qoi", ""},
+            {"Textures/Cards/card_type_01.qoi", "Textures/Icons/furnace_medicine.qoi"},
+            {"Textures/Cards/card_type_02.qoi", "Textures/Icons/currency.qoi"}};
         for (const IconRequest& r : requests) {
             if (r.cardType == 0 || cards.size() >= 14) continue;
             const std::string frame = "Textures/Cards/card_type_" + std::string(r.cardType < 10 ? "0" : "") +
-                                      std::to_string(r.cardType) + ".png";
-            cards.push_back({frame, "Textures/Icons/" + iconFoldersFor(r.cardType).front() + r.icon + ".png"});
+                                      std::to_string(r.cardType) + ".qoi";
+            cards.push_back({frame, "Textures/Icons/" + iconFoldersFor(r.cardType).front() + r.icon + ".qoi"});
         }
         writeMockScreen(out, cards);
     }

@@ -43,7 +43,7 @@ std::string firstExisting(engine::Assets& assets, std::initializer_list<std::str
         if (path.empty()) continue;
         const auto key = std::make_pair(assets.root().string(), path);
         auto it = known.find(key);
-        if (it == known.end()) it = known.emplace(key, assets.findWithExtension(path, {".png"}).has_value()).first;
+        if (it == known.end()) it = known.emplace(key, assets.findImage(path).has_value()).first;
         if (it->second) return path;
     }
     return {};

@@ -6,6 +6,7 @@
 #include "engine/Panel.h"
 #include "engine/Text.h"
 #include "ui/AudioManager.h"
+#include "ui/PFSAttrItem.h"
 #include "ui/Theme.h"
 #include "ui/cards/CardLayout.h"
 
@@ -56,16 +57,9 @@ PFSPopupEqpmt::PFSPopupEqpmt(App& app, int ccId, int uniqueId)
         const float y = firstRowY + rowH * static_cast<float>(i);
         auto& back = body().add<Panel>(i % 2 == 0 ? Color{0x3E, 0x9C, 0x7F, 30} : Color{0, 0, 0, 0}, "attrBack");
         back.setRect({0, y, bodyWidth, rowH});
-        auto& name = addText(row.name, {28, y, 300, rowH}, theme::fontBody, row.lost ? theme::inkSoft : theme::textTitle,
-                             "attrName" + std::to_string(i));
-        name.setAlign(HAlign::Left, VAlign::Middle);
-        Color valueColor = theme::textBody;
-        if (row.diff > 0) valueColor = theme::textGreen;
-        if (row.diff < 0) valueColor = theme::cinnabar;
-        auto& value = addText(row.value, {300, y, bodyWidth - 328, rowH}, theme::fontBody, valueColor,
-                              "attrValue" + std::to_string(i));
-        value.setAlign(HAlign::Right, VAlign::Middle);
-        value.setWrap(false);
+        auto& item = body().add<PFSAttrItem>(Vec2{bodyWidth, rowH}, "PFSAttrItem" + std::to_string(i));
+        item.setPos({0, y});
+        item.setRow(row);
     }
     const float descY = firstRowY + rowH * static_cast<float>(std::min<std::size_t>(rows.size(), maxRows)) + 24;
     addDesc(card.desc, descY, descH);

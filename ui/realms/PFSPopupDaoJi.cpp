@@ -109,16 +109,12 @@ void PFSPopupDaoJi::updateAttrs() {
 }
 
 void PFSPopupDaoJi::zADUpgrade() {
-    NodeRef self = ref();
-    playRealmVideo(RunData::instance().daojiADRefusal(), [self] {
-        const RealmOutcome outcome = RunData::instance().daojiADReward();
-        if (!outcome.done()) {
-            realmkit::warn(outcome.warning);
-            return;
-        }
-        realmkit::attrsChanged();
-        if (auto* popup = static_cast<PFSPopupDaoJi*>(self.get())) popup->setDaoJiData(popup->cntCCId_, popup->cntCPIdx_);
-    });
+    playRealmLevelVideo(
+        *this, RunData::instance().daojiADRefusal(), [] { return RunData::instance().daojiADReward(); },
+        [](Node& node) {
+            auto& popup = static_cast<PFSPopupDaoJi&>(node);
+            popup.setDaoJiData(popup.cntCCId_, popup.cntCPIdx_);
+        });
 }
 
 }  // namespace lingka::ui

@@ -33,17 +33,7 @@ PFSPopupHuaShen::PFSPopupHuaShen(App& app)
     realmkit::label(b, "感悟所得", {0, 0, bodyW, 60}, theme::fontSmall, theme::inkSoft, HAlign::Center, "caption");
     auto& attrs = b.add<Node>("attrsContainer");
     attrs.setRect({0, 64, bodyW, 152});
-    for (int i = 0; i < 4; ++i) {
-        const int row = i / 2;
-        const int col = i % 2;
-        if (col == 0 && row == 0) {
-            auto& band = attrs.add<Panel>(theme::parchment.withAlpha(0.6f), "band");
-            band.setRect({0, 0, bodyW, 76});
-        }
-        attrItems_[static_cast<std::size_t>(i)] =
-            &realmkit::label(attrs, "", {40.0f + col * bodyW / 2, row * 76.0f, bodyW / 2 - 60, 76}, theme::fontBody,
-                             theme::textTitle, HAlign::Left, "HuaShenAttrItem" + std::to_string(i));
-    }
+    attrItems_ = realmkit::attrGrid(attrs, 4, bodyW, 76, "HuaShenAttrItem");
     refreshLabels();
     updateAttrs();
 }

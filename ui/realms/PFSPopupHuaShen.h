@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ui/realms/RevealRealmPopup.h"
 
@@ -26,7 +27,7 @@ protected:
     void refreshRows() override { updateAttrs(); }
 
 private:
-    std::array<engine::Text*, 4> attrItems_{};
+    std::vector<engine::Text*> attrItems_;
     int cntCCId_ = 0;
     int cntCPIdx_ = 0;
 };

@@ -131,19 +131,13 @@ void PFSPopupJinDan::zUpgradeBtn(int attrIdx) {
 }
 
 void PFSPopupJinDan::zADUpgrade() {
-    NodeRef self = ref();
-    playRealmVideo(RunData::instance().jindanADRefusal(), [self] {
-        const RealmOutcome outcome = RunData::instance().jindanADReward();
-        if (!outcome.done()) {
-            realmkit::warn(outcome.warning);
-            return;
-        }
-        realmkit::attrsChanged();
-        if (auto* popup = static_cast<PFSPopupJinDan*>(self.get())) {
-            popup->updateAttrInfo();
-            popup->updateADTimes();
-        }
-    });
+    playRealmLevelVideo(
+        *this, RunData::instance().jindanADRefusal(), [] { return RunData::instance().jindanADReward(); },
+        [](Node& node) {
+            auto& popup = static_cast<PFSPopupJinDan&>(node);
+            popup.updateAttrInfo();
+            popup.updateADTimes();
+        });
 }
 
 }  // namespace lingka::ui

@@ -34,17 +34,7 @@ PFSPopupLianQi::PFSPopupLianQi(App& app)
     auto& attrs = b.add<Node>("attrsContainer");
     attrs.setRect({0, 64, bodyW, 380});
     constexpr float rowH = 76;
-    for (int i = 0; i < 10; ++i) {
-        const int row = i / 2;
-        const int col = i % 2;
-        if (col == 0 && row % 2 == 0) {
-            auto& band = attrs.add<Panel>(theme::parchment.withAlpha(0.6f), "band");
-            band.setRect({0, row * rowH, bodyW, rowH});
-        }
-        attrItems_[static_cast<std::size_t>(i)] =
-            &realmkit::label(attrs, "", {40.0f + col * bodyW / 2, row * rowH, bodyW / 2 - 60, rowH}, theme::fontBody,
-                             theme::textTitle, HAlign::Left, "LianQiAttrItem" + std::to_string(i));
-    }
+    attrItems_ = realmkit::attrGrid(attrs, 10, bodyW, rowH, "LianQiAttrItem");
     refreshLabels();
     updateAttrs();
 }

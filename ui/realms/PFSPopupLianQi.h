@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ui/realms/RevealRealmPopup.h"
 
@@ -30,7 +31,7 @@ protected:
     void refreshRows() override { updateAttrs(); }
 
 private:
-    std::array<engine::Text*, 10> attrItems_{};
+    std::vector<engine::Text*> attrItems_;
     int cntCCId_ = 0;
     int cntCPIdx_ = 0;
 };

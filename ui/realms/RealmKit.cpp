@@ -44,6 +44,21 @@ Text& outcomeBox(Node& parent, const Rect& r, const std::string& placeholder) {
     return text;
 }
 
+std::vector<Text*> attrGrid(Node& parent, int count, float width, float rowH, const std::string& namePrefix) {
+    std::vector<Text*> items;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / 2;
+        const int col = i % 2;
+        if (col == 0 && row % 2 == 0) {
+            auto& band = parent.add<Panel>(theme::parchment.withAlpha(0.6f), "band");
+            band.setRect({0, row * rowH, width, rowH});
+        }
+        items.push_back(&label(parent, "", {40.0f + col * width / 2, row * rowH, width / 2 - 60, rowH}, theme::fontBody,
+                               theme::textTitle, HAlign::Left, namePrefix + std::to_string(i)));
+    }
+    return items;
+}
+
 std::string plus(const std::string& value) {
     std::string out = "+";
     out += value;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Text.h"
@@ -23,6 +24,10 @@ engine::Button& actionButton(engine::Node& parent, const std::string& text, cons
                              std::string name, std::function<void()> handler);
 // The dark box of an outcome: yellow and red markup stay legible on it.
 engine::Text& outcomeBox(engine::Node& parent, const engine::Rect& r, const std::string& placeholder);
+// count one-line labels in two columns at the top of parent, rows of rowH
+// banded every other row; named namePrefix + index, filled later.
+std::vector<engine::Text*> attrGrid(engine::Node& parent, int count, float width, float rowH,
+                                    const std::string& namePrefix);
 // "+" before a gain's text.
 std::string plus(const std::string& value);
 std::string plus(int value);

@@ -1,5 +1,6 @@
 #include "ui/realms/RealmVideo.h"
 
+#include "engine/Node.h"
 #include "ui/TakuADManager.h"
 #include "ui/realms/RealmKit.h"
 
@@ -17,6 +18,20 @@ void playRealmVideo(const std::string& refusal, std::function<void()> onWatched)
     }
     ads.showRewardedVideo([onWatched = std::move(onWatched)](bool watched) {
         if (watched && onWatched) onWatched();
+    });
+}
+
+void playRealmLevelVideo(engine::Node& popup, const std::string& refusal, std::function<RealmOutcome()> reward,
+                         std::function<void(engine::Node&)> refresh) {
+    engine::NodeRef self = popup.ref();
+    playRealmVideo(refusal, [self, reward = std::move(reward), refresh = std::move(refresh)] {
+        const RealmOutcome outcome = reward();
+        if (!outcome.done()) {
+            realmkit::warn(outcome.warning);
+            return;
+        }
+        realmkit::attrsChanged();
+        if (engine::Node* node = self.get()) refresh(*node);
     });
 }
 

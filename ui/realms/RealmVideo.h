@@ -8,9 +8,21 @@
 #include <functional>
 #include <string>
 
+#include "core/RunData.h"
+
+namespace lingka::engine {
+class Node;
+}
+
 namespace lingka::ui {
 
 // refusal: the warning to show instead of a video, "" when the action may go ahead.
 void playRealmVideo(const std::string& refusal, std::function<void()> onWatched);
+
+// A realm level given by a video (DaoJi, JinDan): after the clip the rule
+// grants it or says why not; a grant moves the attributes (the HUD and the
+// player screen follow) and refresh redraws the popup if it is still open.
+void playRealmLevelVideo(engine::Node& popup, const std::string& refusal, std::function<RealmOutcome()> reward,
+                         std::function<void(engine::Node&)> refresh);
 
 }  // namespace lingka::ui
