@@ -11,11 +11,15 @@ namespace {
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 const Rect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // Prepared copies kept at most, by their pixels; the least recently drawn go first.
-constexpr std::size_t kVariantBudget = 20u << 20;
+constexpr std::size_t kVariantBudget = 12u << 20;
 // Full passes an image may go undrawn (or drawn only from prepared copies)
 // before its texture is freed; checked every so many passes.
 constexpr std::uint64_t kUnusedPasses = 90;
 constexpr std::uint64_t kPutAwayEvery = 30;
+// A large image (a full-screen backdrop) goes as soon as a pass leaves it out:
+// the screen it belongs to has closed, and it decodes again in a few milliseconds.
+constexpr std::size_t kLargeImage = 1u << 20;
+constexpr std::uint64_t kLargeUnusedPasses = 2;
 constexpr long kLargestVariant = 1200L * 1200L;
 // Tints prepared at most of one image at one size.
 constexpr int kTintsPerImage = 3;
@@ -52,7 +56,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
     : renderer_(renderer), assets_(assets), fonts_(fonts), clips_{kScreen} {}
 
 void SdlCanvas::beginFrame(Color c) {
-    if (++pass_ % kPutAwayEvery == 0) putAwayUnused();
+    ++pass_;
+    putAwayUnused(pass_ % kPutAwayEvery == 0);
     texts_.clear();
     listTexts_ = true;
     clips_.assign(1, kScreen);
@@ -127,10 +132,13 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
     return l;
 }
 
-void SdlCanvas::putAwayUnused() {
+void SdlCanvas::putAwayUnused(bool everyImage) {
     for (auto& [path, l] : images_) {
         if (!l.texture) continue;
-        const bool offScreen = pass_ - std::min(l.seenPass, pass_) >= kUnusedPasses;
+        const bool large = static_cast<std::size_t>(l.w) * static_cast<std::size_t>(l.h) * 4 >= kLargeImage;
+        if (!everyImage && !large) continue;
+        const std::uint64_t unseen = pass_ - std::min(l.seenPass, pass_);
+        const bool offScreen = unseen >= (large ? kLargeUnusedPasses : kUnusedPasses);
         const bool onlyPrepared = pass_ - std::min(l.directPass, pass_) >= kUnusedPasses;
         if (!offScreen && !onlyPrepared) continue;
         l.texture.reset();

@@ -67,9 +67,10 @@ private:
         std::uint64_t seenPass = 0;    // the last full pass that drew it
         std::uint64_t directPass = 0;  // the last copy made from it, not from a prepared texture
     };
-    // Images off the screen for a while are freed, and so are the originals of
-    // images drawn only through prepared copies; a later draw loads them again.
-    void putAwayUnused();
+    // Images off the screen for a while are freed (a large one at once), and so
+    // are the originals of images drawn only through prepared copies; a later
+    // draw loads them again. Only the large ones unless everyImage.
+    void putAwayUnused(bool everyImage);
     void noteSeen(const std::string& path);
     // Draws from a prepared copy when there is one; false otherwise.
     bool copyPrepared(const std::string& path, const Rect* part, const Rect& r, Color tint);
