@@ -11,6 +11,7 @@
 // rasterised in its own colour.
 #pragma once
 
+#include <algorithm>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,10 @@ public:
     // white: the reference the prepared copies are held to.
     void setPreparedCopies(bool on) { prepared_ = on; }
     std::size_t preparedTextures() const { return variants_.size(); }
+    std::size_t loadedImages() const {
+        return static_cast<std::size_t>(
+            std::count_if(images_.begin(), images_.end(), [](const auto& i) { return i.second.texture != nullptr; }));
+    }
     const std::vector<std::string>& visibleTexts() const { return texts_; }
 
     void fillRect(const Rect& r, Color c) override;
