@@ -184,6 +184,12 @@ std::string SdlCanvas::variantKey(std::string_view what, const SDL_Rect& src, in
     return key;
 }
 
+bool SdlCanvas::inWhite(const std::string& key) {
+    // A prepared copy's key ends in its tint's digest.
+    static const std::string white = '|' + std::to_string(digestOf(kWhite));
+    return key.size() > white.size() && key.compare(key.size() - white.size(), white.size(), white) == 0;
+}
+
 void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& src, const Rect& r, Color tint) {
     SDL_FRect dst = toSdl(r);
     if (prepared_ && unitScale_) {
@@ -202,6 +208,30 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
                 if (SDL_Texture* v = prepared(variantKey(path, src, src.w, src.h, tint), l.texture.get(), src, src.w,
                                               src.h, l.opaque)) {
                     SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                    return;
+                }
+            }
+            // A tint that keeps changing (a breathing icon): scaled once in white,
+            // the tint applied as that is copied 1:1.
+            if (tint != kWhite && (w != src.w || h != src.h)) {
+                SDL_Texture* source = l.texture.get();
+                SDL_SetTextureColorMod(source, 255, 255, 255);
+                SDL_SetTextureAlphaMod(source, 255);
+                SDL_Texture* v = prepared(variantKey(path, src, w, h, kWhite), source, src, w, h, l.opaque);
+                SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(source, tint.a);
+                if (v) {
+                    dst.w = static_cast<float>(w);
+                    dst.h = static_cast<float>(h);
+                    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+                    SDL_GetTextureBlendMode(v, &blend);
+                    SDL_SetTextureColorMod(v, tint.r, tint.g, tint.b);
+                    SDL_SetTextureAlphaMod(v, tint.a);
+                    SDL_SetTextureBlendMode(v, SDL_BLENDMODE_BLEND);
+                    SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                    SDL_SetTextureColorMod(v, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(v, 255);
+                    SDL_SetTextureBlendMode(v, blend);
                     return;
                 }
             }
@@ -226,8 +256,10 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
     sightings_.erase(seen);
     // An image whose tint keeps changing (a breathing glow) is an animation:
     // past a few tints it is tinted as drawn rather than filling the budget.
+    // The copy in white, only scaled, is never one of them.
     const std::string image = key.substr(0, key.rfind('|'));
-    if (tintsPrepared_[image] >= kTintsPerImage) return nullptr;
+    const bool white = inWhite(key);
+    if (!white && tintsPrepared_[image] >= kTintsPerImage) return nullptr;
     Uint8 alpha = 255;
     SDL_GetTextureAlphaMod(source, &alpha);
     TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
@@ -252,11 +284,11 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
         auto last = variants_.find(variantUse_.back());
         variantBytes_ -= last->second.bytes;
         const auto tints = tintsPrepared_.find(last->first.substr(0, last->first.rfind('|')));
-        if (tints != tintsPrepared_.end() && --tints->second <= 0) tintsPrepared_.erase(tints);
+        if (!inWhite(last->first) && tints != tintsPrepared_.end() && --tints->second <= 0) tintsPrepared_.erase(tints);
         variants_.erase(last);
         variantUse_.pop_back();
     }
-    ++tintsPrepared_[image];
+    if (!white) ++tintsPrepared_[image];
     variantUse_.push_front(key);
     variantBytes_ += bytes;
     return variants_.emplace(std::move(key), Variant{std::move(t), bytes, variantUse_.begin()}).first->second.texture.get();

@@ -90,6 +90,7 @@ private:
     // in, from its second sighting on; null before.
     SDL_Texture* prepared(std::string key, SDL_Texture* source, const SDL_Rect& src, int w, int h, bool opaque);
     static std::string variantKey(std::string_view what, const SDL_Rect& src, int w, int h, Color tint);
+    static bool inWhite(const std::string& key);  // a prepared copy without a tint
     void applyClip();
     void drawMissing(const Rect& r, Color tint);
     SDL_Renderer* renderer_;
