@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -14,7 +15,10 @@ namespace fs = std::filesystem;
 
 // A software renderer on a surface and one 64x64 half-clear image to draw.
 struct SdlCanvasTest : ::testing::Test {
-    fs::path root = fs::temp_directory_path() / "lingka-sdlcanvas";
+    // One folder per test and run: tests run side by side.
+    fs::path root = fs::temp_directory_path() / (std::string("lingka-") +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                                                 std::to_string(::getpid()));
     MemoryLog log;
     std::optional<ScopedServices> scope;
     SurfacePtr screen;
