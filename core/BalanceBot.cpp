@@ -16,8 +16,10 @@
 
 namespace lingka {
 
+// 炼气 comes after about 6 hours of cultivation, between the steady player's
+// first two visits: it sees the band on the second one, half a day in.
 const std::array<PaceMark, 9> kDesignPace{{
-    {11, "炼气", 0.25},
+    {11, "炼气", 0.5},
     {21, "道基", 1.6},
     {31, "金丹", 3.5},
     {41, "元婴", 6.3},

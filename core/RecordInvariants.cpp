@@ -5,6 +5,8 @@
 #include <set>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "core/CardEntry.h"
 #include "core/RunData.h"
 
@@ -137,27 +139,13 @@ std::vector<std::string> checkRecordInvariants(const PlayerGameData& r, SaveRoun
         }
     }
 
-    // Every stored card on the board is backed by its record.
+    // Every stored card on the board is backed by its record. A card the
+    // tables no longer hold (or of another type now) is inert: it keeps its
+    // slot as it was and needs no record.
     for (const auto& [text, n] : entries) {
-        const CardEntry entry = CardEntry::parse(text);
+        const CardEntry entry = RunData::readCardEntry(text);
         if (!entry.isCard()) continue;
-        const int type = entry.cardType();
-        const int id = entry.lastField;
-        auto has = [&](const auto& list, auto match) { return std::any_of(list.begin(), list.end(), match); };
-        bool backed = true;
-        switch (type) {
-            case 1: backed = has(r.strgExploreCardList, [&](const auto& s) { return s.ecId == id; }); break;
-            case 2: case 3: case 6: case 7: case 14:
-                backed = has(r.strgMaterialList, [&](const auto& s) { return s.ccId == entry.ccId; });
-                break;
-            case 5: backed = has(r.strgBlueprintList, [&](const auto& s) { return s.uniqueId == id; }); break;
-            case 8: backed = has(r.strgMFurnaceList, [&](const auto& s) { return s.uniqueId == id; }); break;
-            case 9: backed = has(r.strgEFurnaceList, [&](const auto& s) { return s.uniqueId == id; }); break;
-            case 10: backed = has(r.strgMedicineList, [&](const auto& s) { return s.ccId == entry.ccId; }); break;
-            case 11: backed = has(r.strgEqpmtList, [&](const auto& s) { return s.uniqueId == id; }); break;
-            default: break;  // books, workshops, realm and gift cards carry what they need in the entry
-        }
-        if (!backed) out.push_back("卡牌 " + text + " 没有对应的记录");
+        if (!RunData::recordHolds(r, entry)) out.push_back("卡牌 " + text + " 没有对应的记录");
     }
 
     withinLimit(out, "采气", r.lianqiData.normalRecord, RunData::lqNormalDailyTimes);
@@ -177,7 +165,19 @@ std::vector<std::string> checkRecordInvariants(const PlayerGameData& r, SaveRoun
 
     if (roundTrip == SaveRoundTrip::skip) return out;
     try {
-        if (!(fromJsonText(toJsonText(r)) == r)) out.push_back("存档再读回后记录改变");
+        // The reader pads the lists kept at a fixed length, so a record made
+        // before the new game (its lists still empty) reads back padded.
+        PlayerGameData expected = r;
+        padFixedLists(expected);
+        const PlayerGameData back = fromJsonText(toJsonText(r));
+        if (!(back == expected)) {
+            const auto before = nlohmann::ordered_json::parse(toJsonText(expected));
+            const auto after = nlohmann::ordered_json::parse(toJsonText(back));
+            std::string keys;
+            for (const auto& [key, value] : before.items())
+                if (!after.contains(key) || after[key] != value) keys += (keys.empty() ? "" : ", ") + key;
+            out.push_back("存档再读回后记录改变: " + (keys.empty() ? std::string("(文本相同)") : keys));
+        }
     } catch (const std::exception& e) {
         out.push_back(std::string("存档无法读回: ") + e.what());
     }

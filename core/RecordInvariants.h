@@ -15,7 +15,8 @@ namespace lingka {
 // - unique ids unique in their list, never also waiting in their released-id
 //   pool, and below the next fresh id;
 // - the board exactly cardPoolTotalNum = 6 x cardPoolColumns slots long;
-// - every card entry of a stored card backed by its record, and every record
+// - every card entry of a stored card backed by its record (an inert card,
+//   one the loaded tables no longer hold, needs none), and every record
 //   on the board with something in it shown by exactly one entry (none only
 //   while the board is full and it waits for a slot);
 // - the ring's count equal to the material records in the ring, at most 24;

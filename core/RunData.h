@@ -700,8 +700,12 @@ public:
     // The entry of a slot read against the tables: a catalogue entry whose
     // card is missing, or whose card type is not the entry's, is inert. A
     // slot outside the board reads as inert too.
+    // A catalogue card whose record is missing (a damaged save) reads as inert too.
     CardEntry getCPCardEntry(int slot) const;
     static CardEntry readCardEntry(std::string_view text);
+    // Whether the record holds what a catalogue card's entry stands for: its
+    // map, stack, pill or unique piece (the other kinds carry it in the entry).
+    static bool recordHolds(const PlayerGameData& record, const CardEntry& entry);
 
     // The stored record of a card entering the board, by its card type; returns
     // the entry's last field for an instance card (unique id), the bookId for
@@ -1029,8 +1033,9 @@ public:
 
     // Places what the record says the player is owed but has no card for:
     // the market and the player's own menu card (every board carries them),
-    // the menu cards of finished maps, the realm cards of the levels reached
-    // and equipment taken off, each while an empty slot is left.
+    // the menu cards of finished maps, the realm cards of the levels reached,
+    // equipment taken off, and every record on the board (map, stack, pill,
+    // blueprint, furnace) that no card shows, each while an empty slot is left.
     BoardChange placePendingCards();
 
     // What letting the card of fromSlot go over toSlot does (-1: over nothing).

@@ -3,6 +3,8 @@
 // record says are owed but found no slot. The board screen calls these from
 // its event handlers and redraws what each returns.
 #include <algorithm>
+#include <set>
+#include <unordered_set>
 
 #include "core/EventManager.h"
 #include "core/ProgressData.h"
@@ -482,12 +484,40 @@ BoardChange RunData::placePendingCards() {
     }
     for (const int ccId : missingRealmCards())
         if (!place(getCPCommonCardStr(ccId, true, 0))) return change;
+
+    // Goods the record holds on the board but no card shows: equipment taken
+    // off, and anything a save lost the card of (a board missing from it).
+    // Each record has one entry, so the board's entries are read once.
+    std::unordered_set<std::string> shown(cpCards().begin(), cpCards().end());
+    auto placeMissing = [&](const std::string& entry) {
+        return entry.empty() || !shown.insert(entry).second || place(entry);
+    };
     for (const auto& piece : sEqpmtList()) {
         if (piece.isWearing != 0 || getCardTypeByCCId(piece.ccId) != 11) continue;
-        const std::string entry = eqpmtEntry(piece);
-        if (getCPIdxOfEntry(entry) >= 0) continue;
-        if (!place(entry)) return change;
+        if (!placeMissing(eqpmtEntry(piece))) return change;
     }
+    // A map's card is known by its map id: an older record may lack the catalogue id.
+    std::set<int> mapsShown;
+    for (const auto& text : shown)
+        if (const CardEntry entry = CardEntry::parse(text); entry.isCard() && entry.cardType() == 1)
+            mapsShown.insert(entry.lastField);
+    for (const auto& map : sExploreCardList()) {
+        if (map.bpId != inCardPoolFlag || !mapsShown.insert(map.ecId).second) continue;
+        const int ccId = getCardTypeByCCId(map.ccId) == 1 ? map.ccId : getCommonCardIdBySubType(1, map.ecId);
+        if (ccId != 0 && !place(mapEntry(ccId, map.ecId))) return change;
+    }
+    for (const auto& m : sMaterialList())
+        if (m.bpId == inCardPoolFlag && m.cpQuantity > 0 && !placeMissing(getCPCommonCardStr(m.ccId, true, 0)))
+            return change;
+    for (const auto& m : sMedicineList())
+        if (m.bpId == inCardPoolFlag && m.quantity > 0 && !placeMissing(getCPCommonCardStr(m.ccId, true, 0)))
+            return change;
+    for (const auto& b : sBlueprintList())
+        if (b.bpId == inCardPoolFlag && !placeMissing(getCPCommonCardStr(b.ccId, false, b.uniqueId))) return change;
+    for (const auto& f : sMFurnaceList())
+        if (f.bpId == inCardPoolFlag && !placeMissing(getCPCommonCardStr(f.ccId, false, f.uniqueId))) return change;
+    for (const auto& f : sEFurnaceList())
+        if (f.bpId == inCardPoolFlag && !placeMissing(getCPCommonCardStr(f.ccId, false, f.uniqueId))) return change;
     return change;
 }
 

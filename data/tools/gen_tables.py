@@ -1411,10 +1411,22 @@ def lump_exp_per_day(level):
     return total
 
 
+# The balance run (`lingka --balance`, data/balance/) plays these tables as
+# the steady player. From 道基 on it gains experience faster than the model
+# above counts: it buys a stage's books as soon as their market floor opens
+# instead of learning them from the middle of the stage, its furnaces run
+# through every session, and YuanYing, the sign-in calendar and the shops
+# feed it more pills. Each stage's level costs carry the factor the run
+# measured, so that the played days agree with LEVEL_SECONDS (seeds 1 to 3
+# within 6 % at every band from 道基 on).
+PLAYED_EXP_FACTOR = [1, 1, 1.12, 1.12, 1.12, 1.12, 1.12, 1.12, 1.18, 1.25]
+
+
 def upgrade_exp(level):
     secs = LEVEL_SECONDS.get(level, LEVEL_SECONDS[MAX_LEVEL - 1] * 1.04)
     ev = reference_player(level)["exp"]
-    return nice(secs * (ev / 3 + lump_exp_per_day(level) / 86400), 3)
+    rate = ev / 3 + lump_exp_per_day(level) / 86400
+    return nice(PLAYED_EXP_FACTOR[stage_of(level)] * secs * rate, 3)
 
 
 # --------------------------------------------------------------------------

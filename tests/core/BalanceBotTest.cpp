@@ -42,7 +42,7 @@ TEST(BalanceBotTest, FourDaysKeepEveryInvariantAndNoDayIsStuck) {
         EXPECT_GT(crafted, 0);
         EXPECT_GT(books, 0);
         const std::string report = balanceReportMarkdown(r);
-        EXPECT_NE(report.find("| 炼气 | 11 | 0.25 |"), std::string::npos) << report;
+        EXPECT_NE(report.find("| 炼气 | 11 | 0.50 |"), std::string::npos) << report;
     }
 }
 

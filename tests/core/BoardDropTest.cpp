@@ -57,7 +57,7 @@ TEST_F(BoardDropTest, EachDropIsDecidedByBothCards) {
     for (const Case& c : cases)
         EXPECT_EQ(run().resolveDrop(c.from, c.to), c.action) << c.from << " onto " << c.to;
 
-    player().cntBPCapacity = RunData::bpMaxCapacity;
+    fillRing();
     EXPECT_EQ(run().resolveDrop(kAlchemy, kRing), DropAction::ringFull);
     EXPECT_TRUE(log.contains("储物戒指满了"));
 }
@@ -93,7 +93,7 @@ TEST_F(BoardDropTest, PuttingAwayEmptiesTheSlotAndKeepsTheRecord) {
     const auto before = cards();
     EXPECT_FALSE(run().putAwayCard(kCommon).done);  // common materials stay on the board
     EXPECT_FALSE(run().putAwayCard(kRing).done);
-    player().cntBPCapacity = RunData::bpMaxCapacity;
+    fillRing();
     EXPECT_FALSE(run().putAwayCard(kForging).done);
     EXPECT_EQ(cards(), before);
 }

@@ -85,6 +85,13 @@ protected:
             if (entry == "n") entry = "c-50014-17-17";
     }
     void putInSlot(int i, const std::string& entry) { cards().at(static_cast<std::size_t>(i)) = entry; }
+    // A full storage ring: alchemy materials 1001 on, one of each, up to its 24 kinds.
+    void fillRing() {
+        for (int ccId = 1001; player().cntBPCapacity < RunData::bpMaxCapacity; ++ccId) {
+            player().strgMaterialList.push_back(StorageMaterial{{1, ccId}, 50005, 1});
+            ++player().cntBPCapacity;
+        }
+    }
 };
 
 }  // namespace lingka::test

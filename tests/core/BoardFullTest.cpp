@@ -98,7 +98,7 @@ TEST_F(BoardFullTest, UnaskedGoodsGoIntoTheRingOrAreNamedAsLost) {
     EXPECT_EQ(run().getSMaterialByCCId(7)->bpId, 1);
     EXPECT_EQ(player().cntBPCapacity, 2);
 
-    player().cntBPCapacity = RunData::bpMaxCapacity;
+    fillRing();
     const BoardChange lost = run().cpShopCardDropItem(16, 2);
     EXPECT_FALSE(lost.done);
     EXPECT_EQ(lost.notice, (BoardNotice{"卡池已满，道基灵液×2已丢失", true}));

@@ -1,5 +1,7 @@
 // A saved board read back: padded to its size, never cut, unknown entries
 // kept as inert cards, and the cards owed to the player placed.
+#include <algorithm>
+
 #include "BoardFixture.h"
 #include "core/GameStartup.h"
 
@@ -67,6 +69,34 @@ TEST_F(BoardLoadTest, LongerBoardGivesUpEmptySlotsInsteadOfCards) {
     for (std::size_t i = 65; i < 72; ++i) EXPECT_EQ(run().cpCards()[i], "c-50014-17-17") << i;
     EXPECT_EQ(run().getCPEmptyNum(), 69 - 7);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "卡池存档有79格，已收为72格"));
+}
+
+// A save whose board lost the cards of goods the record still holds on it
+// (a stack, a pill, a blueprint, both furnaces, a piece, the map): each card
+// comes back, on a full board as soon as a slot frees.
+TEST_F(BoardLoadTest, GoodsOnTheBoardWithoutTheirCardsGetThemBack) {
+    for (int ccId : {4, 11}) run().cpShopCardDropItem(ccId, 2);
+    for (int ccId : {6, 9, 10, 12, 12}) run().cpShopCardDropItem(ccId, 1);
+    const std::vector<std::string> goods{"c-50000-1-1", "c-50002-4-4", "c-50009-11-11", "c-50004-6-1",
+                                         "c-50007-9-1", "c-50008-10-1", "c-50010-12-1", "c-50010-12-2"};
+    ASSERT_TRUE(autosaveGame());
+    auto onBoard = [&](const std::string& entry) { return run().getCPIdxOfEntry(entry) >= 0; };
+
+    reloadWith([](PlayerGameData& saved) { saved.cardPoolList = {"m-70002", "m-70003"}; });
+    for (const auto& entry : goods) EXPECT_TRUE(onBoard(entry)) << entry;
+    EXPECT_EQ(run().getCPEmptyNum(), 72 - 2 - static_cast<int>(goods.size()));
+
+    reloadWith([](PlayerGameData& saved) {
+        saved.cardPoolList.assign(72, "c-50014-17-17");
+        saved.cardPoolList[0] = "m-70002";
+        saved.cardPoolList[1] = "m-70003";
+    });
+    for (const auto& entry : goods) EXPECT_FALSE(onBoard(entry)) << entry;
+    EXPECT_EQ(checkRecordInvariants(player()), std::vector<std::string>{}) << "waiting for a slot is sound";
+    run().cpRemoveCard(5);
+    EXPECT_NE(std::find(goods.begin(), goods.end(), run().cpCards()[5]), goods.end()) << "a waiting card came";
+    for (int slot = 6; slot < 6 + static_cast<int>(goods.size()) - 1; ++slot) run().cpRemoveCard(slot);
+    for (const auto& entry : goods) EXPECT_TRUE(onBoard(entry)) << entry;
 }
 
 }  // namespace

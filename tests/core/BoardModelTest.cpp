@@ -24,6 +24,7 @@ TEST_F(BoardModelTest, NewAndFullBoardQueries) {
 }
 
 TEST_F(BoardModelTest, EntryTextsAndLookups) {
+    allowBrokenRecord("two stack cards without a record, for the lookup");
     // A stacking entry ignores cUID; an unknown card has no entry at all.
     EXPECT_EQ(RunData::getCPCommonCardStr(4, true, 5), "c-50002-4-4");
     EXPECT_EQ(RunData::getCPCommonCardStr(4, true, 0), "c-50002-4-4");
@@ -36,6 +37,14 @@ TEST_F(BoardModelTest, EntryTextsAndLookups) {
     putInSlot(5, "c-50002-4-4");
     EXPECT_EQ(run().getCommonCardCPIdx(4, true, 0), 5);  // the lower of two
 
+    // A card whose record is gone (a damaged save) only moves, as an unknown one does.
+    EXPECT_TRUE(run().getCPCardEntry(5).isInert());
+    putInSlot(10, "c-50010-12-9");
+    EXPECT_TRUE(run().getCPCardEntry(10).isInert());
+    EXPECT_EQ(run().resolveDrop(10, 2), DropAction::swap);
+    run().cpShopCardDropItem(4, 1);
+    EXPECT_TRUE(run().getCPCardEntry(5).isCard());
+
     EXPECT_EQ(RunData::getCCTValueByCCId(1), 50000);
     EXPECT_EQ(RunData::getCCTValueByCCId(17), 50014);
     EXPECT_EQ(RunData::getCommonCardIdBySubType(1, 3), 18);
@@ -46,6 +55,7 @@ TEST_F(BoardModelTest, EntryTextsAndLookups) {
 }
 
 TEST_F(BoardModelTest, StoredRecordOfACardEnteringTheBoard) {
+    allowBrokenRecord("the records of cards entering the board, made by their step alone");
     struct Case {
         int ccId;
         int returned;
@@ -164,6 +174,7 @@ TEST_F(BoardModelTest, DroppedInstanceCardsAndPillsKeepTheirOwnPath) {
 }
 
 TEST_F(BoardModelTest, ProductsAndTakenOffPiecesTakeTheSlotTheyReplace) {
+    allowBrokenRecord("blueprint and equipment cards placed by hand, without records");
     putInSlot(10, "c-50004-6-1");
     const auto before = cards();
     const BoardChange done = run().cpBlueprintComplete(9, 10);
@@ -215,8 +226,9 @@ TEST_F(BoardModelTest, CardsLeavingEmptyTheirSlot) {
     EXPECT_EQ(run().getSMedicineByCCId(19)->quantity, 2);
     EXPECT_EQ(run().getSMedicineByCCId(19)->usedNum, 4);
 
-    EXPECT_EQ(run().cpRemoveCard(2).rebuilt, (std::vector<int>{2}));
-    EXPECT_EQ(slot(2), "n");
+    putInSlot(6, "c-50014-17-17");  // a gift card: nothing holds it on the board
+    EXPECT_EQ(run().cpRemoveCard(6).rebuilt, (std::vector<int>{6}));
+    EXPECT_EQ(slot(6), "n");
     EXPECT_FALSE(run().cpRemoveCard(72).done);
     EXPECT_FALSE(run().cpRemoveCard(-1).done);
     EXPECT_EQ(cards().size(), 72u);

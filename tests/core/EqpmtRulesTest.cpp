@@ -62,6 +62,7 @@ TEST_F(EqpmtRulesTest, SellingABlueprint) {
 }
 
 TEST_F(EqpmtRulesTest, RollsIncludeBothEnds) {
+    allowBrokenRecord("300 pieces rolled by the record's own step, without their cards");
     std::set<int> attacks;
     for (int i = 0; i < 300; ++i) {
         run().addSEqpmtById(12);  // attack 10..12, health 50..50

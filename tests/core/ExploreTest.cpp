@@ -277,6 +277,7 @@ TEST_F(ExploreTest, ABossWinGrantsTheNextMapAndTheMenuCardOnce) {
 
 TEST_F(ExploreTest, TheLastMapGrantsNoNextOne) {
     run().updateSExploreCardById(45);
+    putInSlot(3, "c-50000-20-45");
     map(45).isComplete = 1;
     const std::size_t maps = run().sExploreCardList().size();
     EXPECT_TRUE(run().confirmBattle(45, *RunData::getMonsterDataById(2), true, true, 50, {}).bossBeaten);

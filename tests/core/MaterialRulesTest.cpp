@@ -27,6 +27,7 @@ TEST_F(MaterialRulesTest, TheRingCountsKindsNotItems) {
 }
 
 TEST_F(MaterialRulesTest, UpdateCreatesOrSetsTheCount) {
+    putInSlot(3, "c-50002-4-4");  // the card whose count the record keeps
     run().updateSMaterialById(4, 50002, 5, false);
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 5);
     run().updateSMaterialById(4, 50002, 4, false);

@@ -78,6 +78,7 @@ TEST_F(RecordInvariantsTest, EachPlantedBreakIsNamed) {
         c.plant(player());
         EXPECT_NE(allBreaks().find(c.named), std::string::npos) << c.name << ":\n" << allBreaks();
     }
+    player() = sound;
 }
 
 }  // namespace

@@ -253,6 +253,7 @@ TEST_F(SignTest, AShortRecordIsPaddedAtLoad) {
     player().signRecords = {1};
     player().giftCodeRewards = {};
     player().adCountRecords = {1};
+    player().newPlayer = 1;  // a returning player's record, as the load reads it
     run().initCardPool();
     run().initADCountRewards();
     EXPECT_EQ(player().signRecords, (std::vector<int>{1, 0, 0, 0}));

@@ -1,7 +1,8 @@
 // A small world for the run-state tests: a still clock at UTC+8, scripted
 // draws, a captured log, a temporary data folder and 22 inline tables (three
 // levels, two shops, one row or so in the tables the new game reads, the
-// rest headers only). Every test starts with freshly constructed singletons.
+// rest headers only). Every test starts with freshly constructed singletons
+// and ends with the record's invariants checked.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordCheck.h"
 #include "TestSupport.h"
 #include "core/EventManager.h"
 #include "core/MyUtils.h"
@@ -60,7 +62,7 @@ inline void resetRunSingletons() {
     EventManager::resetInstance();
 }
 
-class RunDataTest : public ::testing::Test {
+class RunDataTest : public ::testing::Test, public RecordCheckAfterTest {
 protected:
     // Ten days after the release: 08:00 at UTC+8.
     static constexpr std::int64_t kStart = RunData::releaseTime + 10 * 86400;
@@ -77,7 +79,11 @@ protected:
         scope.emplace(Services{&clock, &random, &log, &texts, folder.path()});
         resetRunSingletons();
     }
-    void TearDown() override { resetRunSingletons(); }
+    // Every rule a test ran left a sound record behind.
+    void TearDown() override {
+        expectRecordSoundAfterTest(player());
+        resetRunSingletons();
+    }
 
     RunData& run() { return RunData::instance(); }
     PlayerGameData& player() { return RunData::instance().playerData; }

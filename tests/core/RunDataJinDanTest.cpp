@@ -37,6 +37,7 @@ TEST_F(JinDanTest, TooLittleMaterialOrTheTopLevelRaisesNothing) {
     struct Case {
         int level, material;
     };
+    putStack(10, attackMaterial, 0);
     for (const Case c : {Case{4, 119}, Case{0, 0}, Case{300, 1000}}) {
         jindan().levels[1] = c.level;
         run().updateSMaterialById(attackMaterial, 50013, c.material, true);

@@ -20,6 +20,7 @@ TEST_F(LianQiTest, WeightsComeFromTheFirstRowOfEachTier) {
 TEST_F(LianQiTest, ThePriceFollowsTheDaysDrawsAndAnOddCounterReadsAsTheNearestEnd) {
     const std::vector<std::pair<int, int>> cases{{0, 1000},  {1, 2000}, {7, 2000000}, {8, 9999},
                                                  {-3, 1000}, {42, 9999}};
+    allowBrokenRecord("odd daily counters, as a damaged save could hold them");
     for (const auto& [record, cost] : cases) {
         lianqi().normalRecord = record;
         EXPECT_EQ(run().getCntLianQiCost(), cost) << "after " << record << " draws";

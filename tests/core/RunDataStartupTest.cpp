@@ -150,6 +150,7 @@ TEST_F(ReturningPlayerTest, LoadedRecordIsTheOneTheRulesChangeAndSave) {
     StorageMaterial stone;
     stone.bpId = RunData::inCardPoolFlag;
     stone.ccId = 11;
+    stone.ccTypeId = 50002;
     stone.cpQuantity = 3;
     run().sMaterialList().push_back(stone);
     run().updateCurrency(500, true);

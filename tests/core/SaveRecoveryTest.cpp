@@ -166,6 +166,7 @@ TEST_F(SaveRecoveryTest, ARecordWithoutBoardTitleOrLevelNumbersIsRebuilt) {
         json.erase(key);
     json["mainLevel"] = 2;
     writeSave(fromJson(json));
+    texts.set("Texts/common_card", tableText(13, {"1,云梦泽,1,1,1,map1,1,0,0,地图,,,"}));  // the first map's card
 
     ASSERT_TRUE(runLoadSequence().returningPlayer);
     const PlayerGameData& p = player();
@@ -181,7 +182,9 @@ TEST_F(SaveRecoveryTest, ARecordWithoutBoardTitleOrLevelNumbersIsRebuilt) {
     ASSERT_EQ(run().cpCards().size(), 72u);
     EXPECT_EQ(run().cpCards()[0], "m-70002");
     EXPECT_EQ(run().cpCards()[1], "m-70003");
-    EXPECT_EQ(run().getCPEmptyNum(), 70);
+    // The first map's record is still on the board: its card comes back.
+    EXPECT_EQ(run().cpCards()[2], "c-50000-1-1");
+    EXPECT_EQ(run().getCPEmptyNum(), 69);
 }
 
 // The board lacks the player's card and is full: the card waits for the first free slot.

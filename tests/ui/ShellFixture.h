@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "../core/RecordCheck.h"
 #include "core/EventManager.h"
 #include "core/MyUtils.h"
 #include "core/ProgressData.h"
@@ -29,7 +30,7 @@ inline void resetSingletons() {
     EventManager::resetInstance();
 }
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ::testing::Test, public lingka::test::RecordCheckAfterTest {
 protected:
     static constexpr std::int64_t kClock = 1767225600;
 
@@ -55,7 +56,9 @@ protected:
         ASSERT_TRUE(app->init(error)) << error;
     }
 
+    // Whatever the test played left a sound record behind.
     void TearDown() override {
+        expectRecordSoundAfterTest(player());
         app.reset();
         hooks.reset();
         resetSingletons();
