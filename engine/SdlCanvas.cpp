@@ -17,6 +17,8 @@ constexpr std::size_t kVariantBudget = 20u << 20;
 constexpr std::uint64_t kUnusedPasses = 90;
 constexpr std::uint64_t kPutAwayEvery = 30;
 constexpr long kLargestVariant = 1200L * 1200L;
+// Tints prepared at most of one image at one size.
+constexpr int kTintsPerImage = 3;
 
 // True when every pixel is fully opaque, so the image can be copied without
 // blending. A colour key always counts as transparency.
@@ -214,6 +216,10 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
         return nullptr;
     }
     sightings_.erase(seen);
+    // An image whose tint keeps changing (a breathing glow) is an animation:
+    // past a few tints it is tinted as drawn rather than filling the budget.
+    const std::string image = key.substr(0, key.rfind('|'));
+    if (tintsPrepared_[image] >= kTintsPerImage) return nullptr;
     Uint8 alpha = 255;
     SDL_GetTextureAlphaMod(source, &alpha);
     TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
@@ -237,9 +243,12 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
     while (!variantUse_.empty() && variantBytes_ + bytes > kVariantBudget) {
         auto last = variants_.find(variantUse_.back());
         variantBytes_ -= last->second.bytes;
+        const auto tints = tintsPrepared_.find(last->first.substr(0, last->first.rfind('|')));
+        if (tints != tintsPrepared_.end() && --tints->second <= 0) tintsPrepared_.erase(tints);
         variants_.erase(last);
         variantUse_.pop_back();
     }
+    ++tintsPrepared_[image];
     variantUse_.push_front(key);
     variantBytes_ += bytes;
     return variants_.emplace(std::move(key), Variant{std::move(t), bytes, variantUse_.begin()}).first->second.texture.get();

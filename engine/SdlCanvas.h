@@ -107,6 +107,7 @@ private:
     std::list<std::string> variantUse_;  // most recent first
     std::size_t variantBytes_ = 0;
     std::unordered_map<std::string, std::uint64_t> sightings_;  // the pass of the last sighting
+    std::unordered_map<std::string, int> tintsPrepared_;  // by image, part and size: the tints prepared
     std::uint64_t pass_ = 0;
 };
 

@@ -12,15 +12,14 @@
 #include "engine/Text.h"
 #include "ui/AudioManager.h"
 #include "ui/BattleView.h"
-#include "ui/ImagePart.h"
 #include "ui/PFSBugWarningPopup.h"
 #include "ui/PFSEnergyTipPopup.h"
 #include "ui/PFSExitPopup.h"
 #include "ui/PFSOfflinePopup.h"
+#include "ui/PFSPopupPlayerInfo.h"
 #include "ui/PFSSaveNoticePopup.h"
 #include "ui/PFSSettingsPopup.h"
 #include "ui/PFSWarningPool.h"
-#include "ui/PFSPopupPlayerInfo.h"
 #include "ui/PlayerContainer.h"
 #include "ui/PopupContainer.h"
 #include "ui/Theme.h"
@@ -92,16 +91,9 @@ MainCanvas::MainCanvas(App& app) : Screen("MainCanvas"), app_(app) {
 MainCanvas::~MainCanvas() = default;
 
 void MainCanvas::buildHud() {
+    // The backdrop holds the board's table panel too (20,300,1040,1400).
     auto& bg = add<Image>(theme::img::bgMain, "background");
     bg.fillParent();
-
-    // The board's inner panel, cut from the full-screen board background.
-    constexpr Rect boardPanel{20, 300, 1040, 1400};
-    auto& board = add<ImagePart>(theme::img::bgBoard,
-                                 Rect{boardPanel.x / kLogicalWidth, (boardPanel.y - 40) / kLogicalHeight,
-                                      boardPanel.w / kLogicalWidth, boardPanel.h / kLogicalHeight},
-                                 "boardPanel");
-    board.setRect(boardPanel);
     boardArea_ = &add<Node>("boardArea");
     boardArea_->setRect(theme::boardRect);
     boardArea_->setClipsChildren(true);

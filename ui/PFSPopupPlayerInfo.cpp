@@ -176,7 +176,7 @@ void PFSPopupPlayerInfo::showContainer() {
     subs_.push_back(events.showEqpmtPopup.subscribe([this](const StorageEqpmt& se) { OnShowEqpmtPopup(se); }));
     subs_.push_back(events.updatePlayerAttrById.subscribe([this](const int& aIdx) { updatePlayerAttrByIdx(aIdx); }));
     AudioManager::Ins().PlayPopupOpenSound();
-    popIn(*frame_);
+    popIn(*frame_, popIn_);
 }
 
 void PFSPopupPlayerInfo::hideContainer() {
@@ -191,12 +191,12 @@ void PFSPopupPlayerInfo::hideContainer() {
     PlayerContainer::hideContainer();
 }
 
-void PFSPopupPlayerInfo::popIn(Node& node) {
-    popIn_.cancel();
+void PFSPopupPlayerInfo::popIn(Node& node, RoutineHandle& handle) {
+    handle.cancel();
     NodeRef target = node.ref();
     node.setScale(theme::popupInScale);
     node.setOpacity(0);
-    popIn_ = routines().add(scheduler().tween(TimeKind::Real, theme::popupInSeconds, Ease::OutBack, [target](float e) {
+    handle = routines().add(scheduler().tween(TimeKind::Real, theme::popupInSeconds, Ease::OutBack, [target](float e) {
         Node* n = target.get();
         if (!n) return;
         n->setScale(theme::popupInScale + (1 - theme::popupInScale) * e);
@@ -275,7 +275,7 @@ void PFSPopupPlayerInfo::OnShowEqpmtPopup(const StorageEqpmt& se) {
 
     popupEqpmt_ = overlay.ref();
     AudioManager::Ins().PlayPopupOpenSound();
-    popIn(panel);
+    popIn(panel, panelPopIn_);
 }
 
 void PFSPopupPlayerInfo::zCloseEqpmtPopup() {

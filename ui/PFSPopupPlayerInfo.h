@@ -89,7 +89,8 @@ public:
     bool onBack() override;
 
 private:
-    void popIn(engine::Node& node);
+    // Pops node in (a little small and clear, then full size), on its own handle.
+    void popIn(engine::Node& node, engine::RoutineHandle& handle);
 
     engine::App& app_;
     PopupFrame* frame_;
@@ -102,6 +103,7 @@ private:
     StorageEqpmt cntShowSE_;
     std::vector<Subscription> subs_;
     engine::RoutineHandle popIn_;
+    engine::RoutineHandle panelPopIn_;
 };
 
 }  // namespace lingka::ui

@@ -65,7 +65,6 @@ inline constexpr int fontCardCount = 22;
 // ---- Images of the kit (paths without extension) ----
 namespace img {
 inline constexpr const char* bgMain = "Textures/Backgrounds/bg_main";
-inline constexpr const char* bgBoard = "Textures/Backgrounds/bg_board";
 inline constexpr const char* bgBattle = "Textures/Backgrounds/bg_battle";
 inline constexpr const char* bgLoading = "Textures/Backgrounds/bg_loading";
 inline constexpr const char* titleLingka = "Textures/Backgrounds/title_lingka";

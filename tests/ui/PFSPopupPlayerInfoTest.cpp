@@ -92,14 +92,22 @@ TEST_F(PlayerInfoTest, TakingTheWeaponOffPutsItsCardOnTheBoard) {
     startGame();
     const int uid = wornSword();
     const int attack = player().finalAttack;
-    show();
+    EventManager::instance().callShowPlayerContainer(true);
+    wait(0.05);
     PFSPopupPlayerInfo& s = screen();
     ASSERT_TRUE(s.eqpmtItem(0).isWearing());
     EXPECT_FALSE(s.eqpmtItem(0).txtSlot().visible());
     EXPECT_EQ(s.eqpmtItem(0).txtName().text(), RunData::getCommonCardNameById(kSword));
 
+    // Tapped while the screen still pops in: both end at full size.
     s.eqpmtItem(0).zClickEqpmt();
     ASSERT_TRUE(s.eqpmtPopupShown());
+    wait(0.4);
+    for (const char* name : {"playerFrame", "panelEqpmt"}) {
+        ASSERT_NE(s.find(name), nullptr) << name;
+        EXPECT_EQ(s.find(name)->scale(), 1.0f) << name;
+        EXPECT_EQ(s.find(name)->opacity(), 1.0f) << name;
+    }
     s.zUnWearEqpmt();
     EXPECT_FALSE(s.eqpmtPopupShown());
     EXPECT_EQ(RunData::instance().getSEqpmtByIds(kSword, uid)->isWearing, 0);

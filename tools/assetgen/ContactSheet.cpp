@@ -56,9 +56,6 @@ void writeMockScreen(const Output& out, const std::vector<std::pair<std::string,
     using namespace palette;
     Image screen = load(out, "Textures/Backgrounds/bg_main.qoi");
     if (screen.w() == 0) return;
-    const Image board = load(out, "Textures/Backgrounds/bg_board.qoi");
-    for (int y = 300; y < 1700 && board.w(); ++y)
-        for (int x = 20; x < 1060; ++x) screen.at(x, y) = over(screen.at(x, y), board.at(x, y - 40) * 0.97f);
     draw(screen, load(out, "Textures/UI/hud_panel.qoi"), 0, 0);
     const Image plaque = load(out, "Textures/UI/level_plaque.qoi");
     draw(screen, plaque, 30, 30);

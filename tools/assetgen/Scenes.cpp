@@ -446,16 +446,27 @@ Image storyBand() {
     return img;
 }
 
+// The board's table never moves on the main screen, so it is painted into the
+// backdrop: one full-screen image to decode and keep instead of two. Its part
+// from 20,260 (1040x1400) goes to 20,300, under the board area; it is opaque.
+Image mainBackground() {
+    Image img = landscape(mainScene());
+    const Image table = boardBackground();
+    constexpr int x0 = 20, y0 = 300, fromY = 260, w = 1040, h = 1400;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.at(x0 + x, y0 + y) = table.at(x0 + x, fromY + y);
+    return img;
+}
+
 }  // namespace
 
 void addSceneJobs(Jobs& jobs, Output& out) {
     jobs.push_back([&out] {
-        out.image("Textures/Backgrounds/bg_main.qoi", landscape(mainScene()), "screen",
-                "main screen backdrop behind HUD and board: ink mountains on rice paper");
+        out.image("Textures/Backgrounds/bg_main.qoi", mainBackground(), "screen",
+                  "main screen backdrop behind HUD and board: ink mountains on rice paper, the dark-wood card table "
+                  "with its gold-trimmed panel at 20,300,1040,1400");
     });
     jobs.push_back([&out] {
-        out.image("Textures/Backgrounds/bg_board.qoi", boardBackground(), "screen",
-                "card-pool table of dark wood; inner gold-trimmed panel 24,260,1032,1400");
         out.image("Textures/Backgrounds/board_tile.qoi", wood(512, 512, 22, true), "screen",
                 "seamless dark-wood tile for a scrolling board wider than the screen");
         out.image("Textures/Backgrounds/slot_well.qoi", slotWell(), "board",
