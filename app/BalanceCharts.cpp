@@ -99,6 +99,7 @@ LineChart levelChart(const BalanceResult& r, const std::optional<std::map<int, d
     c.xLabel = "天";
     c.yLabel = "等级";
     c.xMax = static_cast<float>(r.options.days);
+    c.minXStep = 1;
     c.yMax = 100;
     c.yTicks.push_back({1, "1"});
     ChartSeries design{"设计", kDesign, {{0, 1}}, false, true, true, 4};
@@ -129,6 +130,7 @@ LineChart flowChart(const BalanceResult& r, const std::string& what, std::vector
     c.xLabel = "天";
     c.yLabel = what;
     c.xMax = static_cast<float>(r.options.days);
+    c.minXStep = 1;
     c.series.push_back({"日终持有", kHeld, std::move(held), false, false, false, 5});
     c.series.push_back({"当日所得", kGained, std::move(in), false, false, false, 3});
     c.series.push_back({"当日所用", kSpent, std::move(out), false, false, true, 3});

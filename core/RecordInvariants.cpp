@@ -145,23 +145,7 @@ std::vector<std::string> checkRecordInvariants(const PlayerGameData& r, SaveRoun
     for (const auto& [text, n] : entries) {
         const CardEntry entry = RunData::readCardEntry(text);
         if (!entry.isCard()) continue;
-        const int type = entry.cardType();
-        const int id = entry.lastField;
-        auto has = [&](const auto& list, auto match) { return std::any_of(list.begin(), list.end(), match); };
-        bool backed = true;
-        switch (type) {
-            case 1: backed = has(r.strgExploreCardList, [&](const auto& s) { return s.ecId == id; }); break;
-            case 2: case 3: case 6: case 7: case 14:
-                backed = has(r.strgMaterialList, [&](const auto& s) { return s.ccId == entry.ccId; });
-                break;
-            case 5: backed = has(r.strgBlueprintList, [&](const auto& s) { return s.uniqueId == id; }); break;
-            case 8: backed = has(r.strgMFurnaceList, [&](const auto& s) { return s.uniqueId == id; }); break;
-            case 9: backed = has(r.strgEFurnaceList, [&](const auto& s) { return s.uniqueId == id; }); break;
-            case 10: backed = has(r.strgMedicineList, [&](const auto& s) { return s.ccId == entry.ccId; }); break;
-            case 11: backed = has(r.strgEqpmtList, [&](const auto& s) { return s.uniqueId == id; }); break;
-            default: break;  // books, workshops, realm and gift cards carry what they need in the entry
-        }
-        if (!backed) out.push_back("卡牌 " + text + " 没有对应的记录");
+        if (!RunData::recordHolds(r, entry)) out.push_back("卡牌 " + text + " 没有对应的记录");
     }
 
     withinLimit(out, "采气", r.lianqiData.normalRecord, RunData::lqNormalDailyTimes);

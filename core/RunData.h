@@ -700,8 +700,12 @@ public:
     // The entry of a slot read against the tables: a catalogue entry whose
     // card is missing, or whose card type is not the entry's, is inert. A
     // slot outside the board reads as inert too.
+    // A catalogue card whose record is missing (a damaged save) reads as inert too.
     CardEntry getCPCardEntry(int slot) const;
     static CardEntry readCardEntry(std::string_view text);
+    // Whether the record holds what a catalogue card's entry stands for: its
+    // map, stack, pill or unique piece (the other kinds carry it in the entry).
+    static bool recordHolds(const PlayerGameData& record, const CardEntry& entry);
 
     // The stored record of a card entering the board, by its card type; returns
     // the entry's last field for an instance card (unique id), the bookId for

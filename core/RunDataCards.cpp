@@ -119,7 +119,27 @@ CardEntry RunData::getCPCardEntry(int slot) const {
         outside.kind = CardEntryKind::inert;
         return outside;
     }
-    return readCardEntry(cards[static_cast<std::size_t>(slot)]);
+    CardEntry entry = readCardEntry(cards[static_cast<std::size_t>(slot)]);
+    // A card whose goods the record no longer holds (a damaged save) only
+    // moves, as an unknown one does: there is nothing to sell, wear or feed.
+    if (entry.isCard() && !recordHolds(playerData, entry)) entry.kind = CardEntryKind::inert;
+    return entry;
+}
+
+bool RunData::recordHolds(const PlayerGameData& r, const CardEntry& entry) {
+    const int id = entry.lastField;
+    auto has = [](const auto& list, auto match) { return std::any_of(list.begin(), list.end(), match); };
+    switch (entry.cardType()) {
+        case 1: return has(r.strgExploreCardList, [&](const auto& s) { return s.ecId == id; });
+        case 2: case 3: case 6: case 7: case 14:
+            return has(r.strgMaterialList, [&](const auto& s) { return s.ccId == entry.ccId; });
+        case 5: return has(r.strgBlueprintList, [&](const auto& s) { return s.uniqueId == id; });
+        case 8: return has(r.strgMFurnaceList, [&](const auto& s) { return s.uniqueId == id; });
+        case 9: return has(r.strgEFurnaceList, [&](const auto& s) { return s.uniqueId == id; });
+        case 10: return has(r.strgMedicineList, [&](const auto& s) { return s.ccId == entry.ccId; });
+        case 11: return has(r.strgEqpmtList, [&](const auto& s) { return s.uniqueId == id; });
+        default: return true;  // books, workshops, realm and gift cards carry what they need in the entry
+    }
 }
 
 int RunData::updateStorageDataOnCP(int ccTypeIdx, int ccId, int num) {

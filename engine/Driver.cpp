@@ -21,7 +21,12 @@ int Driver::run(const Script& script) {
     // The first frame shows the first screen.
     app_.step();
     for (const ScriptCommand& c : script.commands) {
-        const std::string failure = exec(c);
+        std::string failure = exec(c);
+        if (failure.empty() && script.checkRecord) {
+            const auto breaks = hooks_.recordBreaks(app_);
+            if (!breaks.empty()) failure = "the record broke its invariants:";
+            for (const auto& b : breaks) failure += "\n    " + b;
+        }
         if (!failure.empty()) {
             std::cerr << "line " << c.line << ": " << c.source << "\n  " << failure << std::endl;
             return 1;

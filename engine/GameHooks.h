@@ -28,6 +28,9 @@ public:
     virtual void startBench(App& app) { startAtMain(app); }
     // The live player record as JSON. By default the topmost screen's record().
     virtual std::optional<nlohmann::ordered_json> playerRecord(App& app);
+    // Every break of the live player record's invariants, each named; none
+    // without a record. The driver asks after each line of a script.
+    virtual std::vector<std::string> recordBreaks(App& app) { return {}; }
     // Scrolls the board so slot N is in view and gives its centre in logical
     // coordinates; an error text when there is no such slot or no board.
     struct SlotResult {

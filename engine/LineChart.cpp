@@ -92,6 +92,12 @@ struct Axis {
     float step = 1;
 };
 
+// How many ticks `room` holds at `each` apart, 1 to `most`.
+int fitTicks(float room, float each, int most) {
+    if (!(each > 0)) return most;
+    return static_cast<int>(std::clamp(room / each, 1.0f, static_cast<float>(most)));
+}
+
 Axis roundAxis(float largest, int target) {
     Axis a;
     if (!(largest > 0)) largest = 1;
@@ -168,7 +174,7 @@ void drawLineChart(Canvas& c, const LineChart& chart, const Rect& area) {
     std::vector<ChartTick> yTicks = chart.yTicks;
     Axis ay;
     if (yTicks.empty()) {
-        ay = roundAxis(chart.yMax.value_or(dataY), std::clamp(static_cast<int>(plot.h / (2 * tickLine)), 1, 6));
+        ay = roundAxis(chart.yMax.value_or(dataY), fitTicks(plot.h, 2 * tickLine, 6));
         for (int i = 0; static_cast<float>(i) * ay.step <= ay.max * 1.0001f; ++i) {
             const float v = static_cast<float>(i) * ay.step;
             yTicks.push_back({v, tickLabel(v, ay.step, ay.max)});
@@ -185,7 +191,8 @@ void drawLineChart(Canvas& c, const LineChart& chart, const Rect& area) {
     plot.w = area.right() - kPad - 24 - plot.x;
     if (plot.w <= 0 || plot.h <= 0) return;
     const float xRoom = 2.5f * std::max(textWidth(c, tickLabel(chart.xMax.value_or(dataX), 1, 0), kTickSize), 24.0f);
-    Axis ax = roundAxis(chart.xMax.value_or(dataX), std::clamp(static_cast<int>(plot.w / xRoom), 1, 8));
+    Axis ax = roundAxis(chart.xMax.value_or(dataX), fitTicks(plot.w, xRoom, 8));
+    if (ax.step < chart.minXStep) ax = {std::ceil(ax.max / chart.minXStep) * chart.minXStep, chart.minXStep};
     if (chart.xMax && *chart.xMax > 0) ax.max = *chart.xMax;
     c.fillRect(plot, kPlotPaper);
 

@@ -37,6 +37,7 @@ struct LineChart {
     std::optional<float> xMax;
     std::optional<float> yMax;
     std::vector<ChartTick> yTicks;  // named ticks in place of the round ones
+    float minXStep = 0;             // x ticks no closer than this (1: whole days)
 };
 
 // The round step for about `target` ticks over `range` (1, 2 or 5 times a power of ten).

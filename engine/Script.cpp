@@ -54,6 +54,7 @@ std::optional<double> number(std::string_view w) {
 }
 
 constexpr std::string_view kStart = "# start:";
+constexpr std::string_view kRecord = "# record:";
 
 struct Parser {
     int line;
@@ -107,6 +108,14 @@ ParsedScript parseScript(std::string_view src) {
                 return out;
             }
             out.script.start = StartAt::Main;
+            continue;
+        }
+        if (const std::string_view t = trim(raw); t.starts_with(kRecord)) {
+            if (trim(t.substr(kRecord.size())) != "damaged") {
+                out.error = ScriptError{lineNo, "expected: # record: damaged"};
+                return out;
+            }
+            out.script.checkRecord = false;
             continue;
         }
         const std::string_view line = stripComment(raw);

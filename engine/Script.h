@@ -2,7 +2,9 @@
 // start of a line or after a space begins a comment. A comment line
 // "# args: --clock 1767225600" before the first command adds command-line
 // options; "# start: main" (anywhere) starts the game at the main screen
-// instead of the loading screen, for a script that tests something else. Parsing checks every line before anything runs, so a mistake is
+// instead of the loading screen, for a script that tests something else;
+// "# record: damaged" lets a script that plays a damaged save on purpose keep
+// a record the invariants refuse (the driver checks them after every line). Parsing checks every line before anything runs, so a mistake is
 // reported with its line number and nothing is half done.
 #pragma once
 
@@ -64,6 +66,9 @@ struct Script {
     std::vector<ScriptCommand> commands;
     std::vector<std::string> extraArgs;
     StartAt start = StartAt::Loading;
+    // The record's invariants hold after every line, unless the script plays
+    // a damaged save on purpose ("# record: damaged").
+    bool checkRecord = true;
 };
 
 struct ParsedScript {

@@ -11,6 +11,7 @@
 // rasterised in its own colour.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <optional>
@@ -42,6 +43,10 @@ public:
     // white: the reference the prepared copies are held to.
     void setPreparedCopies(bool on) { prepared_ = on; }
     std::size_t preparedTextures() const { return variants_.size(); }
+    std::size_t loadedImages() const {
+        return static_cast<std::size_t>(
+            std::count_if(images_.begin(), images_.end(), [](const auto& i) { return i.second.texture != nullptr; }));
+    }
     const std::vector<std::string>& visibleTexts() const { return texts_; }
 
     void fillRect(const Rect& r, Color c) override;
@@ -71,9 +76,10 @@ private:
         std::uint64_t seenPass = 0;    // the last full pass that drew it
         std::uint64_t directPass = 0;  // the last copy made from it, not from a prepared texture
     };
-    // Images off the screen for a while are freed, and so are the originals of
-    // images drawn only through prepared copies; a later draw loads them again.
-    void putAwayUnused();
+    // Images off the screen for a while are freed (a large one at once), and so
+    // are the originals of images drawn only through prepared copies; a later
+    // draw loads them again. Only the large ones unless everyImage.
+    void putAwayUnused(bool everyImage);
     void noteSeen(const std::string& path);
     bool opaqueImage(const std::string& path);
     // The clear of a frame or region waits for its first primitive: one that
@@ -101,6 +107,7 @@ private:
     SliceGrid sliceGrid(int w, int h, const Rect& r, const Insets& borders, float scale) const;
     void drawSlices(SDL_Texture* texture, const SliceGrid& grid);
     static std::string variantKey(std::string_view what, const SDL_Rect& src, int w, int h, Color tint);
+    static bool inWhite(const std::string& key);  // a prepared copy without a tint
     void applyClip();
     void drawMissing(const Rect& r, Color tint);
     SDL_Renderer* renderer_;
@@ -125,11 +132,7 @@ private:
     std::list<std::string> variantUse_;  // most recent first
     std::size_t variantBytes_ = 0;
     std::unordered_map<std::string, std::uint64_t> sightings_;  // the pass of the last sighting
-    struct TintsPrepared {
-        int count = 0;
-        std::size_t bytes = 0;
-    };
-    std::unordered_map<std::string, TintsPrepared> tintsPrepared_;  // by image, part and size
+    std::unordered_map<std::string, int> tintsPrepared_;  // by image, part and size: the tints prepared
     std::uint64_t pass_ = 0;
 };
 

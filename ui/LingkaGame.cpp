@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameStartup.h"
+#include "core/RecordInvariants.h"
 #include "core/RunData.h"
 #include "core/Services.h"
 #include "engine/App.h"
@@ -81,6 +82,11 @@ public:
     std::optional<nlohmann::ordered_json> playerRecord(engine::App&) override {
         if (!loaded_) return std::nullopt;
         return toJson(RunData::instance().playerData);
+    }
+
+    std::vector<std::string> recordBreaks(engine::App&) override {
+        if (!loaded_) return {};
+        return checkRecordInvariants(RunData::instance().playerData);
     }
 
     SlotResult revealSlot(engine::App& app, int slot) override {

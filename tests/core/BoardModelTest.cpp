@@ -37,6 +37,14 @@ TEST_F(BoardModelTest, EntryTextsAndLookups) {
     putInSlot(5, "c-50002-4-4");
     EXPECT_EQ(run().getCommonCardCPIdx(4, true, 0), 5);  // the lower of two
 
+    // A card whose record is gone (a damaged save) only moves, as an unknown one does.
+    EXPECT_TRUE(run().getCPCardEntry(5).isInert());
+    putInSlot(10, "c-50010-12-9");
+    EXPECT_TRUE(run().getCPCardEntry(10).isInert());
+    EXPECT_EQ(run().resolveDrop(10, 2), DropAction::swap);
+    run().cpShopCardDropItem(4, 1);
+    EXPECT_TRUE(run().getCPCardEntry(5).isCard());
+
     EXPECT_EQ(RunData::getCCTValueByCCId(1), 50000);
     EXPECT_EQ(RunData::getCCTValueByCCId(17), 50014);
     EXPECT_EQ(RunData::getCommonCardIdBySubType(1, 3), 18);

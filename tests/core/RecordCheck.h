@@ -29,7 +29,8 @@ public:
 
 protected:
     void expectRecordSoundAfterTest(const PlayerGameData& record) const {
-        if (brokenOnPurpose_.empty()) EXPECT_TRUE(recordSound(record)) << "(the record after the test)";
+        if (!brokenOnPurpose_.empty()) return;
+        EXPECT_TRUE(recordSound(record)) << "(the record after the test)";
     }
 
 private:
