@@ -11,6 +11,7 @@
 // rasterised in its own colour.
 #pragma once
 
+#include <algorithm>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,10 @@ public:
     // white: the reference the prepared copies are held to.
     void setPreparedCopies(bool on) { prepared_ = on; }
     std::size_t preparedTextures() const { return variants_.size(); }
+    std::size_t loadedImages() const {
+        return static_cast<std::size_t>(
+            std::count_if(images_.begin(), images_.end(), [](const auto& i) { return i.second.texture != nullptr; }));
+    }
     const std::vector<std::string>& visibleTexts() const { return texts_; }
 
     void fillRect(const Rect& r, Color c) override;
@@ -67,9 +72,10 @@ private:
         std::uint64_t seenPass = 0;    // the last full pass that drew it
         std::uint64_t directPass = 0;  // the last copy made from it, not from a prepared texture
     };
-    // Images off the screen for a while are freed, and so are the originals of
-    // images drawn only through prepared copies; a later draw loads them again.
-    void putAwayUnused();
+    // Images off the screen for a while are freed (a large one at once), and so
+    // are the originals of images drawn only through prepared copies; a later
+    // draw loads them again. Only the large ones unless everyImage.
+    void putAwayUnused(bool everyImage);
     void noteSeen(const std::string& path);
     // Draws from a prepared copy when there is one; false otherwise.
     bool copyPrepared(const std::string& path, const Rect* part, const Rect& r, Color tint);
@@ -84,6 +90,7 @@ private:
     // in, from its second sighting on; null before.
     SDL_Texture* prepared(std::string key, SDL_Texture* source, const SDL_Rect& src, int w, int h, bool opaque);
     static std::string variantKey(std::string_view what, const SDL_Rect& src, int w, int h, Color tint);
+    static bool inWhite(const std::string& key);  // a prepared copy without a tint
     void applyClip();
     void drawMissing(const Rect& r, Color tint);
     SDL_Renderer* renderer_;
