@@ -111,6 +111,7 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
     if (it != images_.end() && !it->second.putAway) return it->second;
     if (it == images_.end()) it = images_.emplace(path, Loaded{}).first;
     Loaded& l = it->second;
+    if (l.putAway) l.reloaded = true;
     l.putAway = false;
     if (auto found = assets_.findImage(path)) {
         if (RWopsPtr rw = assets_.open(found->file)) {
@@ -204,10 +205,10 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
     SDL_FRect dst = toSdl(r);
     // An original that only made a prepared copy is freed at once: most images
     // are drawn at one size, and their originals would double their memory at
-    // the start. Another draw loads it again, in a fraction of a millisecond.
+    // the start. One loaded again (drawn at other sizes too) is kept.
     const std::size_t made = variantsMade_;
     const auto drawnPrepared = [&] {
-        if (variantsMade_ != made && l.directPass != pass_) {
+        if (variantsMade_ != made && l.directPass != pass_ && !l.reloaded) {
             const_cast<Loaded&>(l).texture.reset();
             const_cast<Loaded&>(l).putAway = true;
         }

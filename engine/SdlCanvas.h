@@ -69,6 +69,7 @@ private:
         int h = 0;
         bool opaque = false;   // no pixel lets what is below show through
         bool putAway = false;  // loaded before, its texture freed until drawn again
+        bool reloaded = false; // loaded again after that: drawn at other sizes too
         std::uint64_t seenPass = 0;    // the last full pass that drew it
         std::uint64_t directPass = 0;  // the last copy made from it, not from a prepared texture
     };
