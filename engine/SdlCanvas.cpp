@@ -56,8 +56,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
     : renderer_(renderer), assets_(assets), fonts_(fonts), clips_{kScreen} {}
 
 void SdlCanvas::beginFrame(Color c) {
-    ++pass_;
-    putAwayUnused(pass_ % kPutAwayEvery == 0);
+    if (++pass_ % kPutAwayEvery == 0) putAwayUnused();
+    putAwayLarge(kLargeUnusedPasses);
     texts_.clear();
     listTexts_ = true;
     clips_.assign(1, kScreen);
@@ -137,6 +137,7 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
     if (it != images_.end() && !it->second.putAway) return it->second;
     if (it == images_.end()) it = images_.emplace(path, Loaded{}).first;
     Loaded& l = it->second;
+    if (l.putAway) l.reloaded = true;
     l.putAway = false;
     if (auto found = assets_.findImage(path)) {
         if (RWopsPtr rw = assets_.open(found->file)) {
@@ -145,6 +146,10 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
             const std::string type = dot == std::string::npos ? std::string() : found->file.substr(dot + 1);
             SurfacePtr s(type.empty() ? IMG_Load_RW(rw.get(), 0) : IMG_LoadTyped_RW(rw.get(), 0, type.c_str()));
             if (s) {
+                // A new screen's backdrop: the last one's goes before it is copied
+                // into a texture, not two passes later, so that the two never
+                // meet in memory with the decoded one.
+                if (static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4 >= kLargeImage) putAwayLarge(1);
                 l.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
                 l.w = s->w;
                 l.h = s->h;
@@ -158,13 +163,10 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
     return l;
 }
 
-void SdlCanvas::putAwayUnused(bool everyImage) {
+void SdlCanvas::putAwayUnused() {
     for (auto& [path, l] : images_) {
         if (!l.texture) continue;
-        const bool large = static_cast<std::size_t>(l.w) * static_cast<std::size_t>(l.h) * 4 >= kLargeImage;
-        if (!everyImage && !large) continue;
-        const std::uint64_t unseen = pass_ - std::min(l.seenPass, pass_);
-        const bool offScreen = unseen >= (large ? kLargeUnusedPasses : kUnusedPasses);
+        const bool offScreen = pass_ - std::min(l.seenPass, pass_) >= kUnusedPasses;
         const bool onlyPrepared = pass_ - std::min(l.directPass, pass_) >= kUnusedPasses;
         if (!offScreen && !onlyPrepared) continue;
         l.texture.reset();
@@ -177,6 +179,15 @@ bool SdlCanvas::opaqueImage(const std::string& path) {
     if (auto it = images_.find(path); it != images_.end() && (it->second.texture || it->second.putAway)) return it->second.opaque;
     const Loaded& l = image(path);
     return l.texture && l.opaque;
+}
+
+void SdlCanvas::putAwayLarge(std::uint64_t unseenPasses) {
+    for (auto& [path, l] : images_) {
+        if (!l.texture || static_cast<std::size_t>(l.w) * static_cast<std::size_t>(l.h) * 4 < kLargeImage) continue;
+        if (pass_ - std::min(l.seenPass, pass_) < unseenPasses) continue;
+        l.texture.reset();
+        l.putAway = true;
+    }
 }
 
 void SdlCanvas::noteSeen(const std::string& path) {
@@ -225,6 +236,16 @@ bool SdlCanvas::inWhite(const std::string& key) {
 
 void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& src, const Rect& r, Color tint) {
     SDL_FRect dst = toSdl(r);
+    // An original that only made a prepared copy is freed at once: most images
+    // are drawn at one size, and their originals would double their memory at
+    // the start. One loaded again (drawn at other sizes too) is kept.
+    const std::size_t made = variantsMade_;
+    const auto drawnPrepared = [&] {
+        if (variantsMade_ != made && l.directPass != pass_ && !l.reloaded) {
+            const_cast<Loaded&>(l).texture.reset();
+            const_cast<Loaded&>(l).putAway = true;
+        }
+    };
     if (prepared_ && unitScale_) {
         // The software renderer copies into whole pixels, the size cut down.
         const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
@@ -234,6 +255,7 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
                 dst.w = static_cast<float>(w);
                 dst.h = static_cast<float>(h);
                 SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                drawnPrepared();
                 return;
             }
             // Changing size (an animation) in a steady tint: tinted once, only scaled as drawn.
@@ -241,6 +263,7 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
                 if (SDL_Texture* v = prepared(variantKey(path, src, src.w, src.h, tint), l.texture.get(), src, src.w,
                                               src.h, l.opaque)) {
                     SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                    drawnPrepared();
                     return;
                 }
             }
@@ -265,6 +288,7 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
                     SDL_SetTextureColorMod(v, 255, 255, 255);
                     SDL_SetTextureAlphaMod(v, 255);
                     SDL_SetTextureBlendMode(v, blend);
+                    drawnPrepared();
                     return;
                 }
             }
@@ -328,6 +352,7 @@ SDL_Texture* SdlCanvas::preparedWith(std::string key, int w, int h, bool opaque,
         variantUse_.pop_back();
     }
     if (!white) ++tintsPrepared_[image];
+    ++variantsMade_;
     variantUse_.push_front(key);
     variantBytes_ += bytes;
     return variants_.emplace(std::move(key), Variant{std::move(t), bytes, variantUse_.begin()}).first->second.texture.get();

@@ -73,13 +73,15 @@ private:
         int h = 0;
         bool opaque = false;   // no pixel lets what is below show through
         bool putAway = false;  // loaded before, its texture freed until drawn again
+        bool reloaded = false; // loaded again after that: drawn at other sizes too
         std::uint64_t seenPass = 0;    // the last full pass that drew it
         std::uint64_t directPass = 0;  // the last copy made from it, not from a prepared texture
     };
-    // Images off the screen for a while are freed (a large one at once), and so
-    // are the originals of images drawn only through prepared copies; a later
-    // draw loads them again. Only the large ones unless everyImage.
-    void putAwayUnused(bool everyImage);
+    // Images off the screen for a while are freed, and so are the originals of
+    // images drawn only through prepared copies; a later draw loads them again.
+    void putAwayUnused();
+    // Large images (full-screen backdrops) left out of the last passes.
+    void putAwayLarge(std::uint64_t unseenPasses);
     void noteSeen(const std::string& path);
     bool opaqueImage(const std::string& path);
     // The clear of a frame or region waits for its first primitive: one that
@@ -132,6 +134,7 @@ private:
     std::list<std::string> variantUse_;  // most recent first
     std::size_t variantBytes_ = 0;
     std::unordered_map<std::string, std::uint64_t> sightings_;  // the pass of the last sighting
+    std::size_t variantsMade_ = 0;
     std::unordered_map<std::string, int> tintsPrepared_;  // by image, part and size: the tints prepared
     std::uint64_t pass_ = 0;
 };

@@ -43,6 +43,7 @@ struct SdlCanvasTest : ::testing::Test {
         ASSERT_TRUE(backdrop);
         SDL_FillRect(backdrop.get(), nullptr, SDL_MapRGBA(backdrop->format, 20, 60, 90, 255));
         ASSERT_EQ(IMG_SavePNG(backdrop.get(), (root / "Textures/backdrop.png").string().c_str()), 0);
+        ASSERT_EQ(IMG_SavePNG(backdrop.get(), (root / "Textures/backdrop2.png").string().c_str()), 0);
         screen.reset(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32));
         renderer.reset(SDL_CreateSoftwareRenderer(screen.get()));
         ASSERT_TRUE(renderer);
@@ -69,22 +70,31 @@ struct SdlCanvasTest : ::testing::Test {
 TEST_F(SdlCanvasTest, ASteadyTintIsPreparedAndAChangingOneFillsNoBudget) {
     drawPasses(3, [](int) { return Color{255, 255, 255, 255}; });
     EXPECT_EQ(canvas->preparedTextures(), 1u);  // made on the second sighting, then used
+    EXPECT_EQ(canvas->loadedImages(), 0u);      // and the original is no longer needed
     // A breathing glow: the same dozen tints over and over, each seen many times.
     drawPasses(240, [](int i) { return Color{255, 255, 255, static_cast<std::uint8_t>(140 + 10 * (i % 12))}; });
     EXPECT_LE(canvas->preparedTextures(), 1u + 2u * 3u);  // three tints at the drawn size, three at its own
 }
 
 TEST_F(SdlCanvasTest, ALargeImageIsFreedSoonAfterItsScreenLeavesAndLoadedAgainWhenDrawn) {
-    canvas->beginFrame(Color{0, 0, 0, 255});
-    canvas->drawImage("Textures/backdrop", Rect{0, 0, 600, 600}, Color{255, 255, 255, 255});
-    drawPasses(1, [](int) { return Color{255, 255, 255, 255}; });
+    const Color white{255, 255, 255, 255};
+    const auto pass = [&](bool backdrop) {
+        canvas->beginFrame(Color{0, 0, 0, 255});
+        if (backdrop) canvas->drawImage("Textures/backdrop", Rect{0, 0, 600, 600}, white);
+        canvas->drawImage("Textures/glow", Rect{100, 100, 64, 64}, white);  // at its own size: no prepared copy
+    };
+    pass(true);
+    pass(false);
     EXPECT_EQ(canvas->loadedImages(), 2u);  // one pass without the backdrop: it may come back
-    drawPasses(1, [](int) { return Color{255, 255, 255, 255}; });
+    pass(false);
     EXPECT_EQ(canvas->loadedImages(), 1u);  // the small image stays
-    canvas->beginFrame(Color{0, 0, 0, 255});
-    canvas->drawImage("Textures/backdrop", Rect{0, 0, 600, 600}, Color{255, 255, 255, 255});
+    pass(true);
     EXPECT_EQ(canvas->loadedImages(), 2u);
     EXPECT_EQ(canvas->imageSize("Textures/backdrop"), (Vec2{600, 600}));
+    // The next screen's backdrop: the last one goes as it loads, the two never held at once.
+    canvas->beginFrame(Color{0, 0, 0, 255});
+    canvas->drawImage("Textures/backdrop2", Rect{0, 0, 600, 600}, white);
+    EXPECT_EQ(canvas->loadedImages(), 2u);
 }
 
 }  // namespace

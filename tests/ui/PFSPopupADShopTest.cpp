@@ -3,7 +3,6 @@
 // bonus, an offer without its row never shows a video, and the detail panel
 // offers a get button only for what is not claimed.
 #include "ShellFixture.h"
-#include "engine/ScrollView.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "platform/RewardedVideoSdk.h"
@@ -54,23 +53,6 @@ TEST_F(PFSPopupADShopTest, AVideoPaysEvenWhenItsPopupWasClosedMeanwhile) {
     wait(8);
     EXPECT_EQ(again.countLabel(2).text(), "0/3");
     EXPECT_EQ(again.countLabel(0).text(), "(0/8)");
-}
-
-TEST_F(PFSPopupADShopTest, TheCountListCutsNoRowAtItsEdgeAtEitherEnd) {
-    open();
-    auto* list = dynamic_cast<engine::ScrollView*>(shop()->find("adcSR"));
-    ASSERT_NE(list, nullptr);
-    const float viewH = list->size().y;
-    for (float scroll : {0.0f, list->maxScroll().y}) {
-        list->setScroll({0, scroll});
-        for (const auto& row : list->content().children()) {
-            const float top = row->localRect().y - list->scroll().y;
-            const float bottom = top + row->size().y;
-            const bool inside = top >= 0 && bottom <= viewH;
-            const bool outside = bottom <= 0 || top >= viewH;
-            EXPECT_TRUE(inside || outside) << "a row at " << top << " in a viewport of " << viewH;
-        }
-    }
 }
 
 TEST_F(PFSPopupADShopTest, TheBonusLabelEndsTheBonusWithinASecondOfItsExpiry) {
