@@ -250,8 +250,17 @@ private:
         while (r().checkEnergy()) {
             const int ecId = currentMap();
             if (ecId == 0) return;
-            // A player waits for full health before a fight, while the session lasts.
+            // A player comes to a fight at full health: healing pills first, else
+            // it waits while the session lasts. Once the session is over it taps
+            // out its energy (drops still come, a lost fight only costs the tap),
+            // but never meets a boss hurt: a lost boss fight starts the map again.
+            if (r().checkHPFullStat()) heal();
             while (r().checkHPFullStat() && clock_.now() < end) tick();
+            const StorageExploreCard* map = r().getSExploreCardById(ecId);
+            if (r().checkHPFullStat() && map && map->isComplete == 1 && map->finishBoss != 1) {
+                day_.tapRefused = "首领留待下次";
+                return;
+            }
             ExploreTap tap = r().exploreCardTap(ecId);
             if (tap.outcome == ExploreTap::Outcome::refused && boardFull(tap.warning)) {
                 tend();  // a player makes room and taps again
@@ -571,8 +580,33 @@ private:
         }
     }
 
+    // A pill that only heals: kept for the fights.
+    static bool healingOnly(int ccId) {
+        const MedicineItem* item = RunData::getMedicineItemByCCId(ccId);
+        return item && RunData::splitTypeList(item->attrEffect) == std::vector<int>{2};
+    }
+    // Healing pills, the weakest first, as many as the missing health takes.
+    void heal() {
+        std::vector<int> ids;
+        for (const auto& m : r().sMedicineList())
+            if (healingOnly(m.ccId) && m.quantity > 0) ids.push_back(m.ccId);
+        std::sort(ids.begin(), ids.end());
+        for (int ccId : ids) {
+            const int cure = RunData::getMedicineItemByCCId(ccId)->cureValue;
+            const std::int64_t missing = static_cast<std::int64_t>(p().finalHealth) - p().cntHealth;
+            if (missing <= 0 || cure <= 0) return;
+            const int held = r().getSMedicineNumByCCId(ccId);
+            const int n = static_cast<int>(std::min<std::int64_t>(held, (missing + cure - 1) / cure));
+            if (n <= 0) continue;
+            const UseResult used = r().useSMedicine(ccId, n);
+            if (used.result.done) day_.pillsUsed += held - used.held;
+            checked("healing pills " + std::to_string(ccId), used.result.done);
+        }
+    }
+
     // Pills used as they come, but not the ones YuanYing's next level is paid
-    // in; a limited pill past its limit is sold instead of wasted.
+    // in, nor the healing ones; a limited pill past its limit is sold instead
+    // of wasted.
     void usePills() {
         int reserved = 0;
         if (p().mainLevel >= 41)
@@ -581,7 +615,7 @@ private:
         for (const auto& m : r().sMedicineList()) ids.push_back(m.ccId);
         for (int ccId : ids) {
             int n = r().getSMedicineNumByCCId(ccId);
-            if (n <= 0 || ccId == reserved) continue;
+            if (n <= 0 || ccId == reserved || healingOnly(ccId)) continue;
             if (r().checkMedicineLimitById(ccId)) {
                 const int left = r().getSMedicineRemainingNum(ccId);
                 if (left < n) {

@@ -11,11 +11,15 @@ namespace {
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 const Rect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // Prepared copies kept at most, by their pixels; the least recently drawn go first.
-constexpr std::size_t kVariantBudget = 20u << 20;
+constexpr std::size_t kVariantBudget = 12u << 20;
 // Full passes an image may go undrawn (or drawn only from prepared copies)
 // before its texture is freed; checked every so many passes.
 constexpr std::uint64_t kUnusedPasses = 90;
 constexpr std::uint64_t kPutAwayEvery = 30;
+// A large image (a full-screen backdrop) goes as soon as a pass leaves it out:
+// the screen it belongs to has closed, and it decodes again in a few milliseconds.
+constexpr std::size_t kLargeImage = 1u << 20;
+constexpr std::uint64_t kLargeUnusedPasses = 2;
 constexpr long kLargestVariant = 1200L * 1200L;
 // Tints prepared at most of one image at one size.
 constexpr int kTintsPerImage = 3;
@@ -53,6 +57,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Assets& assets, Fonts& fonts)
 
 void SdlCanvas::beginFrame(Color c) {
     if (++pass_ % kPutAwayEvery == 0) putAwayUnused();
+    putAwayLarge(kLargeUnusedPasses);
     texts_.clear();
     listTexts_ = true;
     clips_.assign(1, kScreen);
@@ -106,6 +111,7 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
     if (it != images_.end() && !it->second.putAway) return it->second;
     if (it == images_.end()) it = images_.emplace(path, Loaded{}).first;
     Loaded& l = it->second;
+    if (l.putAway) l.reloaded = true;
     l.putAway = false;
     if (auto found = assets_.findImage(path)) {
         if (RWopsPtr rw = assets_.open(found->file)) {
@@ -114,6 +120,10 @@ const SdlCanvas::Loaded& SdlCanvas::image(const std::string& path) {
             const std::string type = dot == std::string::npos ? std::string() : found->file.substr(dot + 1);
             SurfacePtr s(type.empty() ? IMG_Load_RW(rw.get(), 0) : IMG_LoadTyped_RW(rw.get(), 0, type.c_str()));
             if (s) {
+                // A new screen's backdrop: the last one's goes before it is copied
+                // into a texture, not two passes later, so that the two never
+                // meet in memory with the decoded one.
+                if (static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4 >= kLargeImage) putAwayLarge(1);
                 l.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
                 l.w = s->w;
                 l.h = s->h;
@@ -133,6 +143,15 @@ void SdlCanvas::putAwayUnused() {
         const bool offScreen = pass_ - std::min(l.seenPass, pass_) >= kUnusedPasses;
         const bool onlyPrepared = pass_ - std::min(l.directPass, pass_) >= kUnusedPasses;
         if (!offScreen && !onlyPrepared) continue;
+        l.texture.reset();
+        l.putAway = true;
+    }
+}
+
+void SdlCanvas::putAwayLarge(std::uint64_t unseenPasses) {
+    for (auto& [path, l] : images_) {
+        if (!l.texture || static_cast<std::size_t>(l.w) * static_cast<std::size_t>(l.h) * 4 < kLargeImage) continue;
+        if (pass_ - std::min(l.seenPass, pass_) < unseenPasses) continue;
         l.texture.reset();
         l.putAway = true;
     }
@@ -176,8 +195,24 @@ std::string SdlCanvas::variantKey(std::string_view what, const SDL_Rect& src, in
     return key;
 }
 
+bool SdlCanvas::inWhite(const std::string& key) {
+    // A prepared copy's key ends in its tint's digest.
+    static const std::string white = '|' + std::to_string(digestOf(kWhite));
+    return key.size() > white.size() && key.compare(key.size() - white.size(), white.size(), white) == 0;
+}
+
 void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& src, const Rect& r, Color tint) {
     SDL_FRect dst = toSdl(r);
+    // An original that only made a prepared copy is freed at once: most images
+    // are drawn at one size, and their originals would double their memory at
+    // the start. One loaded again (drawn at other sizes too) is kept.
+    const std::size_t made = variantsMade_;
+    const auto drawnPrepared = [&] {
+        if (variantsMade_ != made && l.directPass != pass_ && !l.reloaded) {
+            const_cast<Loaded&>(l).texture.reset();
+            const_cast<Loaded&>(l).putAway = true;
+        }
+    };
     if (prepared_ && unitScale_) {
         // The software renderer copies into whole pixels, the size cut down.
         const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
@@ -187,6 +222,7 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
                 dst.w = static_cast<float>(w);
                 dst.h = static_cast<float>(h);
                 SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                drawnPrepared();
                 return;
             }
             // Changing size (an animation) in a steady tint: tinted once, only scaled as drawn.
@@ -194,6 +230,32 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
                 if (SDL_Texture* v = prepared(variantKey(path, src, src.w, src.h, tint), l.texture.get(), src, src.w,
                                               src.h, l.opaque)) {
                     SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                    drawnPrepared();
+                    return;
+                }
+            }
+            // A tint that keeps changing (a breathing icon): scaled once in white,
+            // the tint applied as that is copied 1:1.
+            if (tint != kWhite && (w != src.w || h != src.h)) {
+                SDL_Texture* source = l.texture.get();
+                SDL_SetTextureColorMod(source, 255, 255, 255);
+                SDL_SetTextureAlphaMod(source, 255);
+                SDL_Texture* v = prepared(variantKey(path, src, w, h, kWhite), source, src, w, h, l.opaque);
+                SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(source, tint.a);
+                if (v) {
+                    dst.w = static_cast<float>(w);
+                    dst.h = static_cast<float>(h);
+                    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+                    SDL_GetTextureBlendMode(v, &blend);
+                    SDL_SetTextureColorMod(v, tint.r, tint.g, tint.b);
+                    SDL_SetTextureAlphaMod(v, tint.a);
+                    SDL_SetTextureBlendMode(v, SDL_BLENDMODE_BLEND);
+                    SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+                    SDL_SetTextureColorMod(v, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(v, 255);
+                    SDL_SetTextureBlendMode(v, blend);
+                    drawnPrepared();
                     return;
                 }
             }
@@ -218,8 +280,10 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
     sightings_.erase(seen);
     // An image whose tint keeps changing (a breathing glow) is an animation:
     // past a few tints it is tinted as drawn rather than filling the budget.
+    // The copy in white, only scaled, is never one of them.
     const std::string image = key.substr(0, key.rfind('|'));
-    if (tintsPrepared_[image] >= kTintsPerImage) return nullptr;
+    const bool white = inWhite(key);
+    if (!white && tintsPrepared_[image] >= kTintsPerImage) return nullptr;
     Uint8 alpha = 255;
     SDL_GetTextureAlphaMod(source, &alpha);
     TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
@@ -244,11 +308,12 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
         auto last = variants_.find(variantUse_.back());
         variantBytes_ -= last->second.bytes;
         const auto tints = tintsPrepared_.find(last->first.substr(0, last->first.rfind('|')));
-        if (tints != tintsPrepared_.end() && --tints->second <= 0) tintsPrepared_.erase(tints);
+        if (!inWhite(last->first) && tints != tintsPrepared_.end() && --tints->second <= 0) tintsPrepared_.erase(tints);
         variants_.erase(last);
         variantUse_.pop_back();
     }
-    ++tintsPrepared_[image];
+    if (!white) ++tintsPrepared_[image];
+    ++variantsMade_;
     variantUse_.push_front(key);
     variantBytes_ += bytes;
     return variants_.emplace(std::move(key), Variant{std::move(t), bytes, variantUse_.begin()}).first->second.texture.get();

@@ -11,6 +11,7 @@
 // rasterised in its own colour.
 #pragma once
 
+#include <algorithm>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,10 @@ public:
     // white: the reference the prepared copies are held to.
     void setPreparedCopies(bool on) { prepared_ = on; }
     std::size_t preparedTextures() const { return variants_.size(); }
+    std::size_t loadedImages() const {
+        return static_cast<std::size_t>(
+            std::count_if(images_.begin(), images_.end(), [](const auto& i) { return i.second.texture != nullptr; }));
+    }
     const std::vector<std::string>& visibleTexts() const { return texts_; }
 
     void fillRect(const Rect& r, Color c) override;
@@ -64,12 +69,15 @@ private:
         int h = 0;
         bool opaque = false;   // no pixel lets what is below show through
         bool putAway = false;  // loaded before, its texture freed until drawn again
+        bool reloaded = false; // loaded again after that: drawn at other sizes too
         std::uint64_t seenPass = 0;    // the last full pass that drew it
         std::uint64_t directPass = 0;  // the last copy made from it, not from a prepared texture
     };
     // Images off the screen for a while are freed, and so are the originals of
     // images drawn only through prepared copies; a later draw loads them again.
     void putAwayUnused();
+    // Large images (full-screen backdrops) left out of the last passes.
+    void putAwayLarge(std::uint64_t unseenPasses);
     void noteSeen(const std::string& path);
     // Draws from a prepared copy when there is one; false otherwise.
     bool copyPrepared(const std::string& path, const Rect* part, const Rect& r, Color tint);
@@ -84,6 +92,7 @@ private:
     // in, from its second sighting on; null before.
     SDL_Texture* prepared(std::string key, SDL_Texture* source, const SDL_Rect& src, int w, int h, bool opaque);
     static std::string variantKey(std::string_view what, const SDL_Rect& src, int w, int h, Color tint);
+    static bool inWhite(const std::string& key);  // a prepared copy without a tint
     void applyClip();
     void drawMissing(const Rect& r, Color tint);
     SDL_Renderer* renderer_;
@@ -107,6 +116,7 @@ private:
     std::list<std::string> variantUse_;  // most recent first
     std::size_t variantBytes_ = 0;
     std::unordered_map<std::string, std::uint64_t> sightings_;  // the pass of the last sighting
+    std::size_t variantsMade_ = 0;
     std::unordered_map<std::string, int> tintsPrepared_;  // by image, part and size: the tints prepared
     std::uint64_t pass_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/TextInput.h"
 
+#include <algorithm>
+
 #include "engine/Canvas.h"
 #include "engine/Text.h"
 #include "engine/UiRoot.h"
@@ -17,6 +19,10 @@ TextInput::TextInput(std::string placeholder, int fontSize, std::string n)
     text_->setWrap(false);
     // What a player types is shown as typed, never read as tags.
     text_->setMarkup(false);
+    // A long entry is drawn smaller, down to half size, rather than past the
+    // box; the box clips whatever still does not fit.
+    text_->setShrinkToFit(std::max(1, fontSize / 2));
+    setClipsChildren(true);
     refresh();
 }
 
@@ -84,10 +90,10 @@ void TextInput::draw(Canvas& canvas, const Frame& frame, float opacity) {
     const Vec2 s = size();
     const Rect r = frame.toWorld(Rect{0, 0, s.x, s.y});
     canvas.fillRect(r, boxColor.withAlpha(opacity));
-    canvas.strokeRect(r, (focused_ ? textColor : borderColor).withAlpha(opacity), 3 * frame.scale);
+    canvas.strokeRect(r, (focused_ ? focusColor : borderColor).withAlpha(opacity), 3 * frame.scale);
     if (focused_ && caretOn_) {
         const float w = value_.empty() ? 0 : text_->layout(canvas.measurer()).width;
-        const float h = static_cast<float>(text_->fontSize()) * 1.2f;
+        const float h = static_cast<float>(text_->drawnFontSize(canvas.measurer())) * 1.2f;
         canvas.fillRect(frame.toWorld(Rect{20 + w + 2, (s.y - h) / 2, 3, h}), textColor.withAlpha(opacity));
     }
 }

@@ -30,6 +30,8 @@ public:
     Color borderColor = Color::rgb(0x8A6A44);
     Color textColor = Color::rgb(0x2B1B0E);
     Color placeholderColor = Color::rgb(0x9A8A78);
+    // The border while the field has the focus (the caret blinks as well).
+    Color focusColor = Color::rgb(0x2B1B0E);
 
     bool onPointerDown(const PointerEvent&) override { return true; }
     void onClick(const PointerEvent&) override { focus(); }

@@ -295,7 +295,9 @@ void PFSPopupADShop::buildCountTab(Node& tab) {
     txtADCountTimes_ = &addLabel(tab, "", {0, 0, bodyWidth, 64}, theme::fontBody, theme::textTitle, HAlign::Center);
     txtADCountTimes_->setWrap(false);
     adcSR_ = &tab.add<ScrollView>(false, true, "adcSR");
-    adcSR_->setRect({0, 80, bodyWidth, contentHeight - 80});
+    // As many whole rows as fit, so no edge of the row below shows under the last one.
+    const float adcPitch = PFSADCItem::rowSize.y + adcGap;
+    adcSR_->setRect({0, 80, bodyWidth, std::floor((contentHeight - 80 + adcGap) / adcPitch) * adcPitch - adcGap});
     adcSR_->setClipsChildren(true);
     const auto& rows = RunData::getADCountReward();
     for (std::size_t p = 0; p < rows.size(); ++p) {

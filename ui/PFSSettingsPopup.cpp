@@ -68,6 +68,8 @@ PFSSettingsPopup::PFSSettingsPopup(App& app) : Screen("PFSSettingsPopup"), app_(
     giftCodeInput_->setRect({20, 380, 520, 96});
     giftCodeInput_->boxColor = engine::Color{0, 0, 0, 0};
     giftCodeInput_->borderColor = engine::Color{0, 0, 0, 0};
+    // The rounded box is the image; a square focus border would sit across its corners.
+    giftCodeInput_->focusColor = engine::Color{0, 0, 0, 0};
     giftCodeInput_->maxLength = 20;
     giftCodeInput_->onSubmit = [this](const std::string&) { zGiftCodeRewardBtn(); };
     auto& redeem = body.add<Button>("兑换", theme::fontButton, "zGiftCodeRewardBtn");

@@ -21,6 +21,7 @@ PopupFrame::PopupFrame(std::string title, Vec2 size, float offsetY, std::string 
     const float ribbonW = std::min(size.x - 120, 620.0f);
     ribbon.setAnchoring({{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, -44}, {ribbonW, 110}});
     ribbon.setSlices(theme::popupTitleSlices);
+    ribbon_ = &ribbon;
     auto& title_text = ribbon.add<Text>(std::move(title), theme::fontTitle, "title");
     title_text.setRect({90, 0, ribbonW - 180, 80});
     title_text.setAlign(HAlign::Center, VAlign::Middle);
@@ -32,6 +33,8 @@ PopupFrame::PopupFrame(std::string title, Vec2 size, float offsetY, std::string 
     body.fillParent(56, 96, 56, 56);
     body_ = &body;
 }
+
+void PopupFrame::raiseRibbon() { ribbon_->setSiblingIndex(children().size() - 1); }
 
 void PopupFrame::setTitle(std::string title) { title_->setText(std::move(title)); }
 

@@ -25,6 +25,9 @@ public:
     engine::Node& panel() { return *panel_; }
     // The area inside the border, below the ribbon.
     engine::Node& body() { return *body_; }
+    // Puts the title ribbon back over everything added to the frame so far
+    // (a panel laid over the whole frame must not cut the ribbon).
+    void raiseRibbon();
 
     // Where the frame rests on the screen once popped in (it is centred on a full-screen parent).
     engine::Rect restingRect() const;
@@ -32,6 +35,7 @@ public:
 private:
     engine::Node* panel_;
     engine::Node* body_;
+    engine::Node* ribbon_;
     engine::Text* title_;
 };
 

@@ -1417,9 +1417,10 @@ def lump_exp_per_day(level):
 # instead of learning them from the middle of the stage, its furnaces run
 # through every session, and YuanYing, the sign-in calendar and the shops
 # feed it more pills. Each stage's level costs carry the factor the run
-# measured, so that the played days agree with LEVEL_SECONDS (seeds 1 to 3
-# within 6 % at every band from 道基 on).
-PLAYED_EXP_FACTOR = [1, 1, 1.12, 1.12, 1.12, 1.12, 1.12, 1.12, 1.18, 1.25]
+# measured (without it the bands opened 6 to 17 % early), so that the played
+# days agree with LEVEL_SECONDS: seeds 1 to 3 within 6 % at every band, but
+# for a band a half-day visit early now and then.
+PLAYED_EXP_FACTOR = [1, 1, 1.2, 1.2, 1.15, 1.12, 1.12, 1.12, 1.18, 1.25]
 
 
 def upgrade_exp(level):

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -18,7 +19,7 @@ void writeFile(const fs::path& file, const std::string& text) {
 }
 
 TEST(Assets, ImagesAreFoundThroughTheManifestAndElseOnDisk) {
-    const fs::path root = fs::temp_directory_path() / "lingka-assets-manifest";
+    const fs::path root = fs::temp_directory_path() / ("lingka-assets-manifest-" + std::to_string(::getpid()));
     fs::remove_all(root);
     writeFile(root / "manifest.txt",
               "# comment\tline\n"

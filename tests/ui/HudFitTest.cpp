@@ -1,7 +1,10 @@
 // Every HUD text fits its box at every value the game reaches: the longest
 // titles, experience and stones in the hundreds of millions, full energy.
+// The gift-code field holds the longest entry it takes.
 #include "ShellFixture.h"
 #include "engine/Text.h"
+#include "engine/TextInput.h"
+#include "ui/PFSSettingsPopup.h"
 
 namespace lingka::ui::test {
 namespace {
@@ -43,6 +46,22 @@ TEST_F(HudFitTest, EveryHudTextFitsItsBoxAtTheLargestValues) {
             EXPECT_GE(text->drawnFontSize(app->fonts()), 18) << name;
         }
     }
+}
+
+TEST_F(HudFitTest, TheGiftCodeFieldHoldsItsLongestEntryInsideItsBox) {
+    startGame();
+    main().zShowSettings();
+    auto* field = dynamic_cast<engine::TextInput*>(main().settings().find("giftCodeInput"));
+    ASSERT_NE(field, nullptr);
+    auto* shown = dynamic_cast<engine::Text*>(field->find("text"));
+    ASSERT_NE(shown, nullptr);
+    for (const std::string glyph : {"W", "灵", "8"}) {
+        std::string entry;
+        for (std::size_t i = 0; i < field->maxLength; ++i) entry += glyph;
+        field->setValue(entry);
+        EXPECT_LE(shown->layout(app->fonts()).width, shown->size().x + 1) << entry;
+    }
+    field->setValue("");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/realms/PFSPopupJinDan.h"
 #include "ui/realms/PFSPopupLawRealm.h"
 #include "ui/realms/PFSPopupLianQi.h"
+#include "ui/realms/PFSPopupYuanYing.h"
 #include "ui/realms/RevealText.h"
 
 namespace lingka::ui::test {
@@ -123,6 +124,15 @@ TEST_F(RealmPopupsTest, LianQiRowsShowChancesInTenthsOfAPercent) {
     player().lianqiData.normalRecord = 8;
     auto& popup = open<PFSPopupLianQi>(1);
     EXPECT_EQ(child<engine::Text>(popup, "txtNormalCost").text(), "当日已采气8次");
+}
+
+TEST_F(RealmPopupsTest, YuanYingRewardsPanelLeavesTheTitleRibbonWhole) {
+    auto& popup = open<PFSPopupYuanYing>(4);
+    const engine::Node* ribbon = popup.find("ribbon");
+    const engine::Node* rewards = popup.find("rewardsPopup");
+    ASSERT_TRUE(ribbon && rewards);
+    ASSERT_EQ(ribbon->parent(), rewards->parent());
+    EXPECT_GT(ribbon->siblingIndex(), rewards->siblingIndex());
 }
 
 TEST_F(RealmPopupsTest, DaoJiAtLevelZeroAndAtTheTop) {

@@ -1,5 +1,7 @@
 #include "ui/battle/BattleReports.h"
 
+#include <cmath>
+
 #include "engine/Panel.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
@@ -9,6 +11,10 @@ namespace lingka::ui {
 
 using namespace engine;
 
+namespace {
+constexpr float kMinInset = 36;  // clear of the gold border
+}  // namespace
+
 BattleReports::BattleReports(Scheduler& scheduler, Vec2 size)
     : Node("BattleReports"), scheduler_(scheduler), lineWidth_(size.x - 80) {
     setSize(size);
@@ -17,7 +23,11 @@ BattleReports::BattleReports(Scheduler& scheduler, Vec2 size)
     back.fillParent();
     back.setBorder(theme::gold, 4);
     scroll_ = &add<ScrollView>(false, true, "scroll");
-    scroll_->fillParent(40, 36, 40, 36);
+    // The viewport holds whole lines: scrolled to the bottom, the top line
+    // starts at its edge and no sliver of the line above shows.
+    const float lines = std::floor((size.y - 2 * kMinInset) / lineHeight);
+    const float inset = (size.y - lines * lineHeight) / 2;
+    scroll_->fillParent(40, inset, 40, inset);
     scroll_->setContentSize({lineWidth_, 0});
     for (std::size_t i = 0; i < INITIAL_POOL_SIZE; ++i) {
         Text& line = makeLine();

@@ -24,6 +24,7 @@ constexpr float listY = 90;
 constexpr float tileW = 262;
 constexpr float tileH = 300;
 constexpr int columns = 3;
+constexpr float rowGap = 16;  // below each row of tiles
 
 // The ring of the hold: beads around the icon, the lit ones the part of the
 // second still to go.
@@ -61,7 +62,9 @@ PFSPopupBackpack::PFSPopupBackpack(App& app) : PFSGoodsPopup(app, titleText(), p
     auto& hint = addText("长按物品1秒，取出到卡池", {0, 0, bodyWidth, 56}, theme::fontSmall, theme::inkSoft, "txtHint");
     hint.setAlign(HAlign::Center, VAlign::Middle);
     list_ = &body().add<ScrollView>(false, true, "list");
-    list_->setRect({0, listY, bodyWidth, popupHeight - 152 - listY - 20});
+    // Whole rows only: scrolled to either end, no cut edge of a row shows.
+    const float room = popupHeight - 152 - listY - 20;
+    list_->setRect({0, listY, bodyWidth, std::floor((room + rowGap) / tileH) * tileH - rowGap});
     list_->setClipsChildren(true);
     txtEmpty_ = &addText("储物戒指空空如也\n把炼丹、炼器材料拖到储物戒指上即可收起",
                          {0, listY + 200, bodyWidth, 200}, theme::fontBody, theme::inkSoft, "txtEmpty");
@@ -91,7 +94,7 @@ void PFSPopupBackpack::rebuild() {
     const std::vector<StorageMaterial> stored = RunData::instance().getSMaterialInBP();
     txtEmpty_->setVisible(stored.empty());
     const auto rows = (static_cast<int>(stored.size()) + columns - 1) / columns;
-    list_->setContentSize({bodyWidth, std::max(1, rows) * tileH});
+    list_->setContentSize({bodyWidth, std::max(1, rows) * tileH - rowGap});
     const float gap = (bodyWidth - columns * tileW) / (columns + 1);
     for (std::size_t i = 0; i < stored.size(); ++i) {
         const StorageMaterial& m = stored[i];
@@ -99,7 +102,7 @@ void PFSPopupBackpack::rebuild() {
         const int col = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
         auto& tile = list_->content().add<Button>("", theme::fontSmall, "item" + std::to_string(m.ccId));
-        tile.setRect({gap + static_cast<float>(col) * (tileW + gap), static_cast<float>(row) * tileH, tileW, tileH - 16});
+        tile.setRect({gap + static_cast<float>(col) * (tileW + gap), static_cast<float>(row) * tileH, tileW, tileH - rowGap});
         tile.setImages(theme::img::inputBox, theme::img::inputBox, theme::img::inputBox, theme::inputSlices);
         auto& frameImg = tile.add<Image>(theme::itemFrame(card ? card->cardType : 0), "frame");
         frameImg.setRect({(tileW - 170) / 2, 12, 170, 170});

@@ -64,6 +64,7 @@ PFSPopupYuanYing::PFSPopupYuanYing(App& app) : PopupFrame("元婴", {960, 1300},
     realmkit::actionButton(panel, "确定", {280, 1090, 400, 120}, true, "zRewardConfirm", [this] { zRewardConfirm(); });
     panel.setVisible(false);
     rewardsPopup_ = &panel;
+    raiseRibbon();
 
     updateNormalTimes();
     updateADTimes();
