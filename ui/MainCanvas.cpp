@@ -104,7 +104,8 @@ void MainCanvas::buildHud() {
     auto& plaque = hud.add<Image>(theme::img::levelPlaque, "levelPlaque");
     plaque.setRect({30, 30, 300, 96});
     plaque.setSlices(theme::plaqueSlices);
-    txtLevel_ = &hudText(plaque, {10, 0, 280, 96}, theme::fontHudLevel, theme::textOnDark, HAlign::Center, "txtLevel");
+    // Inside the plaque's gold rim, which runs about 12 units in from its edge.
+    txtLevel_ = &hudText(plaque, {22, 0, 256, 96}, theme::fontHudLevel, theme::textOnDark, HAlign::Center, "txtLevel");
 
     const HudBar exp = hudBar(hud, 44, theme::img::barExp, "exp");
     expFill_ = exp.fill;

@@ -27,7 +27,8 @@ PFSWarningItem::PFSWarningItem(std::string n, float baseY) : Node(std::move(n)),
     bubble.setSlices(theme::bubbleSlices);
     bubble.setScale(kBubbleScale);
     bubble_ = &bubble;
-    auto& text = add<Text>("", 34, "text");
+    // Clear of the pill's rim above and below: the strip is only 50 units high.
+    auto& text = add<Text>("", 30, "text");
     text.fillParent(48, 0, 28, 0);
     text.setAlign(HAlign::Center, VAlign::Middle);
     text.setWrap(false);
