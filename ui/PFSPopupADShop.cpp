@@ -129,6 +129,8 @@ PFSPopupADShop::OfferRow& PFSPopupADShop::addOfferRow(Node& tab, int idx, float 
     OfferRow& o = offers_[static_cast<std::size_t>(idx)];
     o.title = &addLabel(row, "", {172, 18, 430, 70}, theme::fontBody, theme::textTitle);
     o.title->setWrap(false);
+    // The top stages' bonus makes "+10000灵石(境界+18000)": smaller, never under the button.
+    o.title->setShrinkToFit(theme::fontSmall);
     o.caption = &addLabel(row, "今日已看", {172, h - 68, 140, 52}, theme::fontSmall, theme::textBody);
     o.caption->setWrap(false);
     o.count = &addLabel(row, "", {316, h - 68, 200, 52}, theme::fontSmall, theme::jadeDark);

@@ -92,7 +92,7 @@ TEST_F(BoardLoadTest, GoodsOnTheBoardWithoutTheirCardsGetThemBack) {
         saved.cardPoolList[1] = "m-70003";
     });
     for (const auto& entry : goods) EXPECT_FALSE(onBoard(entry)) << entry;
-    EXPECT_EQ(checkRecordInvariants(player()), std::vector<std::string>{}) << "waiting for a slot is sound";
+    EXPECT_RECORD_SOUND(player()) << "waiting for a slot is sound";
     run().cpRemoveCard(5);
     EXPECT_NE(std::find(goods.begin(), goods.end(), run().cpCards()[5]), goods.end()) << "a waiting card came";
     for (int slot = 6; slot < 6 + static_cast<int>(goods.size()) - 1; ++slot) run().cpRemoveCard(slot);

@@ -64,6 +64,9 @@ TEST(Script, StartsAtTheLoadingScreenUnlessItSaysMain) {
     EXPECT_EQ(p.script.extraArgs.size(), 2u);  // the start line does not end the header
     EXPECT_EQ(p.script.commands.at(0).line, 4);
     EXPECT_FALSE(parseScript("login signed-out\nlogin cancelled\nlogin 1030@1.5\nlogin no-result\n").error);
+    // The record is held to its invariants unless the script plays a damaged save.
+    EXPECT_TRUE(p.script.checkRecord);
+    EXPECT_FALSE(parseScript("# record: damaged\nwait 1\n").script.checkRecord);
 }
 
 TEST(Script, MistakesAreReportedWithTheirLineNumber) {
@@ -96,6 +99,7 @@ TEST(Script, MistakesAreReportedWithTheirLineNumber) {
         {"login maybe\n", 1, "login: expected signed-in"},
         {"login 1030@soon\n", 1, "login: expected"},
         {"wait 1\n# start: story\n", 2, "expected: # start: main"},
+        {"# record: broken\n", 1, "expected: # record: damaged"},
         {"wait nan\n", 1, "not a number"},
         {"draws\n", 1, "draws N [N ...]"},
         {"draws 1 2.5\n", 1, "not a whole number: '2.5'"},

@@ -7,7 +7,8 @@
 //
 // Each round plays the same script from the save the previous round left.
 // The record's experience only grows, so the check run must see at least the
-// experience of the backup present at the moment of the kill.
+// experience of the backup present at the moment of the kill. The check run
+// is a driver script, so the record it read must also keep its invariants.
 #include <signal.h>
 #include <sys/wait.h>
 #include <fcntl.h>

@@ -135,6 +135,19 @@ TEST_F(RealmPopupsTest, YuanYingRewardsPanelLeavesTheTitleRibbonWhole) {
     EXPECT_GT(ribbon->siblingIndex(), rewards->siblingIndex());
 }
 
+TEST_F(RealmPopupsTest, YuanYingProductsFitTheirBoxAtEveryLevel) {
+    RunData& run = RunData::instance();
+    const auto levels = static_cast<int>(ProgressData::instance().extraYuanYin.size());
+    ASSERT_GT(levels, 0);
+    for (int level = 1; level <= levels; ++level) {
+        run.playerData.yuanyinData.level = level;
+        auto& popup = open<PFSPopupYuanYing>(4);
+        auto& products = child<engine::Text>(popup, "txtProducts");
+        ASSERT_FALSE(products.plain().empty());
+        EXPECT_LE(products.layout(app->fonts()).height, products.size().y) << "level " << level;
+    }
+}
+
 TEST_F(RealmPopupsTest, DaoJiAtLevelZeroAndAtTheTop) {
     auto& popup = open<PFSPopupDaoJi>(2);
     EXPECT_EQ(child<engine::Text>(popup, "txtLevel").text(), "无");

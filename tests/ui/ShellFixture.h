@@ -59,8 +59,8 @@ protected:
     // Whatever the test played left a sound record behind.
     void TearDown() override {
         expectRecordSoundAfterTest(player());
+        hooks.reset();  // as the game ends: the game's part first, its services nested in the app's
         app.reset();
-        hooks.reset();
         resetSingletons();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);

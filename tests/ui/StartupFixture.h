@@ -26,8 +26,8 @@ protected:
 
     // A new process in the same data folder, its clock at `clock`.
     void restart(std::optional<std::int64_t> clock = std::nullopt) {
+        hooks.reset();  // as the game ends: the game's part first, its services nested in the app's
         app.reset();
-        hooks.reset();
         resetSingletons();
         engine::AppOptions options;
         options.headless = true;

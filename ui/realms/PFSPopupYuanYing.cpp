@@ -36,6 +36,8 @@ PFSPopupYuanYing::PFSPopupYuanYing(App& app) : PopupFrame("元婴", {960, 1300},
     txtProducts_ = &box.add<Text>("", theme::fontBody, "txtProducts");
     txtProducts_->setRect({30, 66, bodyW - 60, 140});
     txtProducts_->setColor(theme::textBody);
+    // The top levels list eight goods: smaller rather than past the box.
+    txtProducts_->setShrinkToFit(theme::fontSmall);
 
     txtMaterialInfo_ = &realmkit::label(b, "", {0, 400, bodyW, 60}, theme::fontSmall, theme::textBody, HAlign::Center,
                                         "txtMaterialInfo");
