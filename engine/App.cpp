@@ -161,6 +161,7 @@ bool App::frame(double gameDelta, double realDelta, bool forceDraw) {
     // The sign-in service's answers come on the main thread, between frames.
     if (platform_.login) platform_.login->poll(scheduler_.now(TimeKind::Real));
     runFrameTasks();
+    if (audio_) audio_->settle(scheduler_.now(TimeKind::Real));
     ui_->update(background_ ? 0.0 : gameDelta, realDelta);
     ui_->endFrame();
     return drawIfDirty(forceDraw);
@@ -265,6 +266,7 @@ bool App::drawIfDirty(bool force) {
         // Nothing changed on screen: nothing is presented.
         present = !regions.empty();
     }
+    canvas_->endFrame();
     if (present) SDL_RenderPresent(renderer_.get());
     pixelsValid_ = pixels;
     return true;
@@ -273,6 +275,7 @@ bool App::drawIfDirty(bool force) {
 void App::drawEmptyFrame() {
     canvas_->setDrawPixels(true);
     canvas_->beginFrame(clearColor);
+    canvas_->endFrame();
     SDL_RenderPresent(renderer_.get());
     ui_->markDirty();  // the screen's drawing is gone
 }
@@ -314,7 +317,10 @@ void App::runFor(double seconds) {
 
 int App::idleWaitMs(int capMs) const {
     if (ui_->dirty() || scheduler_.wantsFrame()) return 0;
-    const auto due = scheduler_.nextDueIn();
+    auto due = scheduler_.nextDueIn();
+    // The audio device closes in a frame after the sounds end.
+    if (const auto audio = audio_ ? audio_->settleDueIn(scheduler_.now(TimeKind::Real)) : std::nullopt)
+        due = std::min(due.value_or(*audio), *audio);
     if (!due) return capMs;
     return std::clamp(static_cast<int>(std::ceil(*due * 1000)), 0, capMs);
 }

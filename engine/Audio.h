@@ -2,10 +2,14 @@
 // (interface and battle), each with its volume. Clips are loaded by path
 // ("Sounds/btnPress", "Music/bgm"; .wav or .ogg may be left out) and kept.
 // Without an audio device everything still works and keeps its state, only
-// silently; that is logged once.
+// silently; that is logged once. SDL's audio thread wakes for every buffer
+// while the device is open, paused or not, so the device is closed after a
+// couple of seconds in which nothing was heard (settle(), every frame) and
+// opened again by the next sound; the music goes on from where it was.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Assets.h"
@@ -22,7 +26,16 @@ public:
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
-    bool silent() const { return !open_; }
+    // No audio device at all.
+    bool silent() const { return !available_; }
+    // The device is open now (it closes while nothing is heard).
+    bool deviceOpen() const { return open_; }
+    // Closes the device once nothing has been heard for closeAfterSeconds.
+    void settle(double now);
+    // Seconds until settle() has work; nothing while the music is heard or
+    // the device is closed.
+    std::optional<double> settleDueIn(double now) const;
+    static constexpr double closeAfterSeconds = 2;
 
     // Starts the clip from its beginning, looping.
     void playMusic(const std::string& path);
@@ -46,8 +59,18 @@ public:
 private:
     enum class MusicState { Stopped, Playing, Paused };
     Mix_Chunk* chunk(const std::string& path);
+    bool openDevice();
+    void closeDevice();
+    // Loads the music and plays it from musicAt_ (the device opened for it).
+    void startMusic();
+    bool musicHeard() const;
     Assets& assets_;
+    bool available_ = false;
     bool open_ = false;
+    int frequency_ = 0;  // of the device as first opened: clips are kept made for it
+    std::string musicPath_;
+    double musicAt_ = 0;  // seconds into the music, kept while the device is closed
+    std::optional<double> quietSince_;
     MusicState music_ = MusicState::Stopped;
     MusicPtr musicClip_;
     float musicVolume_ = 1;

@@ -250,12 +250,24 @@ struct DrawPass {
     }
     // A subtree that is not drawn any more leaves its old areas to repaint.
     void vanish(Node& n) {
-        if (region) return;
+        // A subtree hidden since its last vanish has nothing left to give up.
+        if (region || !n.recordsBelow_) return;
         changed(n, {});
         for (auto& c : n.children_) vanish(*c);
+        n.recordsBelow_ = false;
+        n.treeBounds_ = {};
+    }
+    static bool empty(const Rect& r) { return r.w <= 0 || r.h <= 0; }
+    static Rect joined(const Rect& a, const Rect& b) {
+        if (empty(a)) return b;
+        if (empty(b)) return a;
+        const float l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+        return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
     }
 
     void draw(Node& n, const Frame& parentFrame, Vec2 parentSize, float parentOpacity) {
+        // A region pass goes down only where this frame's records meet it.
+        if (region && (empty(n.treeBounds_) || !n.treeBounds_.intersects(canvas.clip()))) return;
         const float opacity = parentOpacity * n.opacity();
         if (!n.visible() || n.doomed() || opacity <= 0) return vanish(n);
         const Rect r = n.anchoring().resolve(parentSize);
@@ -267,13 +279,19 @@ struct DrawPass {
             const Rect& b = n.drawn_.bounds;
             if (b.w > 0 && b.h > 0 && b.intersects(canvas.clip())) n.draw(canvas, f, opacity);
         } else {
+            n.recordsBelow_ = true;
             canvas.beginRecord();
             if (onScreen) n.draw(canvas, f, opacity);
             changed(n, canvas.endRecord());
         }
+        if (!region) n.treeBounds_ = n.drawn_.bounds;
         if (n.children().empty()) return;
         if (n.clipsChildren()) canvas.pushClip(world);
-        for (std::size_t i = 0; i < n.children().size(); ++i) draw(*n.children()[i], f, r.size(), opacity);
+        for (std::size_t i = 0; i < n.children().size(); ++i) {
+            Node& c = *n.children()[i];
+            draw(c, f, r.size(), opacity);
+            if (!region) n.treeBounds_ = joined(n.treeBounds_, c.treeBounds_);
+        }
         if (n.clipsChildren()) canvas.popClip();
     }
 };

@@ -184,6 +184,11 @@ private:
     bool dirty_ = true;         // meaningful on the root
     bool sweepNeeded_ = false;  // meaningful on the root
     DrawnRecord drawn_;
+    // The node or one below may hold a record of the last full pass. Records
+    // come only from a pass that went through every ancestor, and a node
+    // taken out forgets its subtree's, so a hidden subtree is walked once.
+    bool recordsBelow_ = true;
+    Rect treeBounds_;  // what the subtree drew in the last full pass, all of it
     std::vector<Rect> damage_;  // meaningful on the root
     std::shared_ptr<Node*> alive_;
     friend class NodeRef;

@@ -1,6 +1,7 @@
 #include "engine/Routines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -148,6 +149,25 @@ void Scheduler::parkTime(std::uint64_t id, TimeKind kind, double seconds) {
     e.park = Park::Time;
     e.kind = kind;
     e.due = base + seconds;
+}
+
+double nextBeat(double time, double period) {
+    // A time a rounding error short of a beat counts as on it.
+    return (std::floor(time / period + 1e-6) + 1) * period;
+}
+
+void Scheduler::parkUntil(std::uint64_t id, TimeKind kind, double due) {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return;
+    Entry& e = it->second;
+    if (due <= now(kind)) {
+        parkFrame(id, kind);
+        return;
+    }
+    e.resumedDue.reset();
+    e.park = Park::Time;
+    e.kind = kind;
+    e.due = due;
 }
 
 void Scheduler::parkFrame(std::uint64_t id, TimeKind kind) {

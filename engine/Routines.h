@@ -147,6 +147,7 @@ public:
 
     // Used by the awaitables below.
     void parkTime(std::uint64_t id, TimeKind kind, double seconds);
+    void parkUntil(std::uint64_t id, TimeKind kind, double due);
     void parkFrame(std::uint64_t id, TimeKind kind);
     void parkChild(std::uint64_t id, Routine::Handle child);
     double takeFrameDelta(std::uint64_t id);
@@ -190,6 +191,14 @@ struct WaitAwaiter {
     void await_resume() const {}
 };
 
+struct WaitUntilAwaiter {
+    TimeKind kind;
+    double due;
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Handle h) const { h.promise().scheduler->parkUntil(h.promise().id, kind, due); }
+    void await_resume() const {}
+};
+
 // Gives the seconds of its clock that went by since the wait began.
 struct FrameAwaiter {
     TimeKind kind;
@@ -207,6 +216,11 @@ struct FrameAwaiter {
 inline WaitAwaiter wait(TimeKind kind, double seconds) { return {kind, seconds}; }
 inline WaitAwaiter waitGame(double seconds) { return {TimeKind::Game, seconds}; }
 inline WaitAwaiter waitReal(double seconds) { return {TimeKind::Real, seconds}; }
+// Until the clock shows `due` (the next frame when it already does).
+inline WaitUntilAwaiter waitUntil(TimeKind kind, double due) { return {kind, due}; }
+// The first multiple of `period` after `time`. Routines that step on one
+// beat wake the loop together instead of each at its own moment.
+double nextBeat(double time, double period);
 // A game-time frame does not come while the game is paused.
 inline FrameAwaiter nextFrame(TimeKind kind = TimeKind::Game) { return {kind}; }
 

@@ -70,26 +70,52 @@ void SdlCanvas::beginFrame(Color c) {
     unitScale_ = sx == 1.0f && sy == 1.0f;
     if (!pixels_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    clearPending_ = c;
 }
 
 void SdlCanvas::beginRegion(const Rect& r, Color c) {
+    settleClear(false);
     listTexts_ = false;
     pixels_ = true;
     clips_.assign(1, r);
     applyClip();
+    clearPending_ = c;
+}
+
+void SdlCanvas::endFrame() { settleClear(false); }
+
+bool SdlCanvas::coversAll(const Rect& r) const {
+    const Rect& base = clips_.front();
+    const Rect& now = clips_.back();
+    auto holds = [](const Rect& outer, const Rect& inner) {
+        return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.bottom() >= inner.bottom();
+    };
+    return holds(r, base) && holds(now, base);
+}
+
+void SdlCanvas::settleClear(bool covered) {
+    if (!clearPending_) return;
+    const Color c = *clearPending_;
+    clearPending_.reset();
+    // The first thing drawn hides the whole area: clearing it first is wasted.
+    if (covered) return;
+    const SDL_FRect f = toSdl(clips_.front());
+    const bool nested = clips_.size() > 1;
+    if (nested) {
+        const SDL_Rect base{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
+        SDL_RenderSetClipRect(renderer_, &base);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect f = toSdl(r);
     SDL_RenderFillRectF(renderer_, &f);
+    if (nested) applyClip();
 }
 
 void SdlCanvas::fillRect(const Rect& r, Color c) {
     if (c.a == 0) return;
     noteDrawn(r, mix(1, digestOf(c)));
     if (!pixels_) return;
+    settleClear(c.a == 255 && coversAll(r));
     // An opaque fill needs no blending, which the software renderer does pixel by pixel.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -146,6 +172,13 @@ void SdlCanvas::putAwayUnused() {
         l.texture.reset();
         l.putAway = true;
     }
+}
+
+bool SdlCanvas::opaqueImage(const std::string& path) {
+    // Known without loading again what was put away.
+    if (auto it = images_.find(path); it != images_.end() && (it->second.texture || it->second.putAway)) return it->second.opaque;
+    const Loaded& l = image(path);
+    return l.texture && l.opaque;
 }
 
 void SdlCanvas::putAwayLarge(std::uint64_t unseenPasses) {
@@ -266,6 +299,18 @@ void SdlCanvas::copy(const std::string& path, const Loaded& l, const SDL_Rect& s
 }
 
 SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL_Rect& src, int w, int h, bool opaque) {
+    Uint8 alpha = 255;
+    SDL_GetTextureAlphaMod(source, &alpha);
+    return preparedWith(std::move(key), w, h, opaque && alpha == 255, [&] {
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(source, &blend);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, source, &src, nullptr);
+        SDL_SetTextureBlendMode(source, blend);
+    });
+}
+
+SDL_Texture* SdlCanvas::preparedWith(std::string key, int w, int h, bool opaque, const std::function<void()>& paint) {
     if (auto it = variants_.find(key); it != variants_.end()) {
         variantUse_.splice(variantUse_.begin(), variantUse_, it->second.pos);
         return it->second.texture.get();
@@ -281,11 +326,10 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
     // An image whose tint keeps changing (a breathing glow) is an animation:
     // past a few tints it is tinted as drawn rather than filling the budget.
     // The copy in white, only scaled, is never one of them.
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     const std::string image = key.substr(0, key.rfind('|'));
     const bool white = inWhite(key);
     if (!white && tintsPrepared_[image] >= kTintsPerImage) return nullptr;
-    Uint8 alpha = 255;
-    SDL_GetTextureAlphaMod(source, &alpha);
     TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!t) return nullptr;
     // Drawn by the renderer itself, scaled and tinted as a direct copy would
@@ -295,15 +339,10 @@ SDL_Texture* SdlCanvas::prepared(std::string key, SDL_Texture* source, const SDL
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(source, &blend);
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, source, &src, nullptr);
-    SDL_SetTextureBlendMode(source, blend);
+    paint();
     SDL_SetRenderTarget(renderer_, target);
     applyClip();
-    SDL_SetTextureBlendMode(t.get(), opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    SDL_SetTextureBlendMode(t.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     while (!variantUse_.empty() && variantBytes_ + bytes > kVariantBudget) {
         auto last = variants_.find(variantUse_.back());
         variantBytes_ -= last->second.bytes;
@@ -342,6 +381,10 @@ SDL_Rect SdlCanvas::partOf(const Loaded& l, const Rect& part) {
 void SdlCanvas::drawImage(const std::string& path, const Rect& r, Color tint) {
     noteDrawn(r, mix(mix(2, digestOf(path)), digestOf(tint)));
     noteSeen(path);
+    if (clearPending_ && pixels_) {
+        const bool covers = tint.a == 255 && coversAll(r) && opaqueImage(path);
+        settleClear(covers);
+    }
     // A prepared copy needs no original: that may have been put away.
     if (copyPrepared(path, nullptr, r, tint)) return;
     const Loaded* l = imageToDraw(path, r, tint);
@@ -354,6 +397,7 @@ void SdlCanvas::drawImagePart(const std::string& path, const Rect& part, const R
     for (float v : {part.x, part.y, part.w, part.h}) what = mix(what, bitsOf(v));
     noteDrawn(r, what);
     noteSeen(path);
+    if (pixels_) settleClear(false);
     if (copyPrepared(path, &part, r, tint)) return;
     const Loaded* l = imageToDraw(path, r, tint);
     if (!l) return;
@@ -370,14 +414,7 @@ void SdlCanvas::drawMissing(const Rect& r, Color tint) {
     SDL_RenderDrawLineF(renderer_, r.right(), r.y, r.x, r.bottom());
 }
 
-void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const Insets& b, float scale, Color tint) {
-    std::uint64_t what = mix(mix(4, digestOf(path)), digestOf(tint));
-    for (float v : {b.left, b.top, b.right, b.bottom, scale}) what = mix(what, bitsOf(v));
-    noteDrawn(r, what);
-    noteSeen(path);
-    const Loaded* loaded = imageToDraw(path, r, tint);
-    if (!loaded) return;
-    const Loaded& l = *loaded;
+SdlCanvas::SliceGrid SdlCanvas::sliceGrid(int w, int h, const Rect& r, const Insets& b, float scale) const {
     // Borders wider than the image share it instead of overlapping.
     auto fit = [](float a, float c, int size, float& outA, float& outC) {
         const float k = a + c > static_cast<float>(size) && a + c > 0 ? static_cast<float>(size) / (a + c) : 1.0f;
@@ -385,30 +422,93 @@ void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const In
         outC = c * k;
     };
     float left, right, top, bottom;
-    fit(b.left, b.right, l.w, left, right);
-    fit(b.top, b.bottom, l.h, top, bottom);
+    fit(b.left, b.right, w, left, right);
+    fit(b.top, b.bottom, h, top, bottom);
     // Corners shrink together when the rectangle is smaller than they are;
     // along an axis with no middle in the image they span the whole rectangle
     // (else a gap shows where the middle should be).
     const float kx = std::min(scale, r.w / std::max(1.0f, left + right));
     const float ky = std::min(scale, r.h / std::max(1.0f, top + bottom));
     const float k = std::min(kx, ky);
-    const float ux = static_cast<float>(l.w) - left - right < 1 ? r.w / std::max(1.0f, left + right) : k;
-    const float uy = static_cast<float>(l.h) - top - bottom < 1 ? r.h / std::max(1.0f, top + bottom) : k;
+    const float ux = static_cast<float>(w) - left - right < 1 ? r.w / std::max(1.0f, left + right) : k;
+    const float uy = static_cast<float>(h) - top - bottom < 1 ? r.h / std::max(1.0f, top + bottom) : k;
     // Edges on whole screen pixels, each shared by the two pieces it parts,
     // so no seam opens at any scale (a popup's pop-in).
     auto snapX = [&](float v) { return std::round(v * renderScale_.x) / renderScale_.x; };
     auto snapY = [&](float v) { return std::round(v * renderScale_.y) / renderScale_.y; };
-    const float sx[4] = {0, std::round(left), std::round(static_cast<float>(l.w) - right), static_cast<float>(l.w)};
-    const float sy[4] = {0, std::round(top), std::round(static_cast<float>(l.h) - bottom), static_cast<float>(l.h)};
-    const float dx[4] = {snapX(r.x), snapX(r.x + left * ux), snapX(r.right() - right * ux), snapX(r.right())};
-    const float dy[4] = {snapY(r.y), snapY(r.y + top * uy), snapY(r.bottom() - bottom * uy), snapY(r.bottom())};
+    return {{0, std::round(left), std::round(static_cast<float>(w) - right), static_cast<float>(w)},
+            {0, std::round(top), std::round(static_cast<float>(h) - bottom), static_cast<float>(h)},
+            {snapX(r.x), snapX(r.x + left * ux), snapX(r.right() - right * ux), snapX(r.right())},
+            {snapY(r.y), snapY(r.y + top * uy), snapY(r.bottom() - bottom * uy), snapY(r.bottom())}};
+}
+
+void SdlCanvas::drawImageSliced(const std::string& path, const Rect& r, const Insets& b, float scale, Color tint) {
+    std::uint64_t what = mix(mix(4, digestOf(path)), digestOf(tint));
+    for (float v : {b.left, b.top, b.right, b.bottom, scale}) what = mix(what, bitsOf(v));
+    noteDrawn(r, what);
+    noteSeen(path);
+    if (!pixels_) return;
+    settleClear(false);
+    // The nine pieces fall on whole pixels: put together once at the drawn
+    // size and tint, then copied 1:1. The picture depends only on the cuts
+    // and the edges relative to the corner, so those are its key.
+    std::string key;
+    SliceGrid grid{};
+    const auto known = images_.find(path);
+    if (prepared_ && unitScale_ && known != images_.end() && known->second.w > 0 && known->second.h > 0) {
+        grid = sliceGrid(known->second.w, known->second.h, r, b, scale);
+        const int w = static_cast<int>(grid.dx[3] - grid.dx[0]), h = static_cast<int>(grid.dy[3] - grid.dy[0]);
+        if (w > 0 && h > 0 && static_cast<long>(w) * h <= kLargestVariant) {
+            key = "sliced|" + path;
+            for (int i = 0; i < 4; ++i)
+                for (float v : {grid.sx[i], grid.sy[i], grid.dx[i] - grid.dx[0], grid.dy[i] - grid.dy[0]}) {
+                    key += '|';
+                    key += std::to_string(static_cast<int>(v));
+                }
+            key = variantKey(key, SDL_Rect{}, w, h, tint);
+            if (auto v = variants_.find(key); v != variants_.end()) {
+                variantUse_.splice(variantUse_.begin(), variantUse_, v->second.pos);
+                const SDL_FRect dst{grid.dx[0], grid.dy[0], static_cast<float>(w), static_cast<float>(h)};
+                SDL_RenderCopyF(renderer_, v->second.texture.get(), nullptr, &dst);
+                return;
+            }
+        }
+    }
+    const Loaded* loaded = imageToDraw(path, r, tint);
+    if (!loaded) return;
+    const Loaded& l = *loaded;
+    if (!key.empty()) {
+        const int w = static_cast<int>(grid.dx[3] - grid.dx[0]), h = static_cast<int>(grid.dy[3] - grid.dy[0]);
+        SliceGrid at = grid;
+        for (int i = 0; i < 4; ++i) {
+            at.dx[i] -= grid.dx[0];
+            at.dy[i] -= grid.dy[0];
+        }
+        SDL_Texture* source = l.texture.get();
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(source, &blend);
+        SDL_Texture* v = preparedWith(std::move(key), w, h, false, [&] {
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            drawSlices(source, at);
+            SDL_SetTextureBlendMode(source, blend);
+        });
+        if (v) {
+            const SDL_FRect dst{grid.dx[0], grid.dy[0], static_cast<float>(w), static_cast<float>(h)};
+            SDL_RenderCopyF(renderer_, v, nullptr, &dst);
+            return;
+        }
+    }
+    const_cast<Loaded&>(l).directPass = pass_;
+    drawSlices(l.texture.get(), sliceGrid(l.w, l.h, r, b, scale));
+}
+
+void SdlCanvas::drawSlices(SDL_Texture* texture, const SliceGrid& g) {
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            const SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]), static_cast<int>(sx[col + 1] - sx[col]),
-                               static_cast<int>(sy[row + 1] - sy[row])};
-            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, l.texture.get(), &src, &dst);
+            const SDL_Rect src{static_cast<int>(g.sx[col]), static_cast<int>(g.sy[row]),
+                               static_cast<int>(g.sx[col + 1] - g.sx[col]), static_cast<int>(g.sy[row + 1] - g.sy[row])};
+            const SDL_FRect dst{g.dx[col], g.dy[row], g.dx[col + 1] - g.dx[col], g.dy[row + 1] - g.dy[row]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, texture, &src, &dst);
         }
     }
 }
@@ -430,6 +530,7 @@ void SdlCanvas::drawText(const LaidSegment& seg, int size, Vec2 topLeft, float s
         noteDrawn(r, what);
     }
     if (!pixels_) return;
+    settleClear(false);
     const int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * pixelScale_)));
     // In its own colour, only a fade applied as it is drawn; the reference tints white text.
     const Color made = prepared_ ? colour : kWhite;

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +34,8 @@ public:
     // A region of a frame drawn over the last one: clipped to r (whole
     // pixels), cleared, and its texts not listed again.
     void beginRegion(const Rect& r, Color clearColor);
+    // Before the frame is presented: a clear still owed is done.
+    void endFrame();
     // Off: a frame only lays out and lists its texts, no pixel is touched. A
     // fast headless run draws pixels only for its screenshots.
     void setDrawPixels(bool on) { pixels_ = on; }
@@ -79,6 +83,11 @@ private:
     // Large images (full-screen backdrops) left out of the last passes.
     void putAwayLarge(std::uint64_t unseenPasses);
     void noteSeen(const std::string& path);
+    bool opaqueImage(const std::string& path);
+    // The clear of a frame or region waits for its first primitive: one that
+    // hides the whole area makes it unneeded.
+    void settleClear(bool covered);
+    bool coversAll(const Rect& r) const;
     // Draws from a prepared copy when there is one; false otherwise.
     bool copyPrepared(const std::string& path, const Rect* part, const Rect& r, Color tint);
     static SDL_Rect partOf(const Loaded& l, const Rect& part);
@@ -91,6 +100,14 @@ private:
     // The copy of `src` of a texture at w x h with the texture's tint written
     // in, from its second sighting on; null before.
     SDL_Texture* prepared(std::string key, SDL_Texture* source, const SDL_Rect& src, int w, int h, bool opaque);
+    // The same for any picture `paint` draws into the w x h texture at its origin.
+    SDL_Texture* preparedWith(std::string key, int w, int h, bool opaque, const std::function<void()>& paint);
+    // Where the nine pieces of a sliced image come from (sx, sy) and go (dx, dy).
+    struct SliceGrid {
+        float sx[4], sy[4], dx[4], dy[4];
+    };
+    SliceGrid sliceGrid(int w, int h, const Rect& r, const Insets& borders, float scale) const;
+    void drawSlices(SDL_Texture* texture, const SliceGrid& grid);
     static std::string variantKey(std::string_view what, const SDL_Rect& src, int w, int h, Color tint);
     static bool inWhite(const std::string& key);  // a prepared copy without a tint
     void applyClip();
@@ -102,6 +119,7 @@ private:
     std::vector<Rect> clips_;
     std::vector<std::string> texts_;
     bool pixels_ = true;
+    std::optional<Color> clearPending_;
     bool prepared_ = true;
     bool listTexts_ = true;
     bool unitScale_ = true;  // a logical unit is one screen pixel

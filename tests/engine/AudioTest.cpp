@@ -83,5 +83,49 @@ TEST_F(AudioTest, EffectsPlayOnTheirOwnPlayerAndAMissingClipIsReportedOnce) {
     EXPECT_EQ(audio.effectVolume(EffectPlayer::Interface), 1.0f);
 }
 
+TEST_F(AudioTest, TheDeviceClosesWhileNothingIsHeardAndTheNextSoundOpensIt) {
+    Assets assets(root);
+    Audio audio(assets);
+    ASSERT_TRUE(audio.deviceOpen());
+    audio.settle(0);
+    audio.settle(1.9);
+    EXPECT_TRUE(audio.deviceOpen());
+    audio.settle(2.0);
+    EXPECT_FALSE(audio.deviceOpen());
+    EXPECT_FALSE(audio.settleDueIn(2.0));
+
+    // Music heard keeps it open; paused or muted music does not.
+    audio.playMusic("Music/bgm_main");
+    EXPECT_TRUE(audio.deviceOpen());
+    audio.settle(10);
+    audio.settle(20);
+    EXPECT_TRUE(audio.deviceOpen());
+    EXPECT_FALSE(audio.settleDueIn(20));
+    audio.pauseMusic();
+    audio.settle(20);
+    audio.settle(22.5);
+    EXPECT_FALSE(audio.deviceOpen());
+    audio.resumeMusic();
+    EXPECT_TRUE(audio.deviceOpen());
+    EXPECT_TRUE(audio.musicPlaying());
+    audio.setMusicVolume(0);
+    audio.settle(30);
+    audio.settle(32.5);
+    EXPECT_FALSE(audio.deviceOpen());
+    EXPECT_TRUE(audio.musicPlaying());
+    audio.setMusicVolume(0.5f);
+    EXPECT_TRUE(audio.deviceOpen());
+
+    // A sound opens it too.
+    audio.stopMusic();
+    audio.settle(40);
+    audio.settle(42.5);
+    ASSERT_FALSE(audio.deviceOpen());
+    audio.play(EffectPlayer::Interface, "Sounds/btnPressSound");
+    EXPECT_TRUE(audio.deviceOpen());
+    EXPECT_FALSE(audio.silent());
+    EXPECT_FALSE(log.contains("missing"));
+}
+
 }  // namespace
 }  // namespace lingka::engine

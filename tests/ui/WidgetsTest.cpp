@@ -1,6 +1,7 @@
 // The repeat button's rhythm, the breathing highlight's pulses and the
 // gift code's upper-casing.
 #include <cmath>
+#include <set>
 
 #include "ShellFixture.h"
 #include "engine/Image.h"
@@ -79,6 +80,13 @@ TEST_F(WidgetsTest, TheHighlightColourPulsesTwiceFromWhite) {
     const engine::Color quarter = BreathingEffect::colorAt(pink, 2.3 / 4);
     EXPECT_GT(quarter.g, pink.g);
     EXPECT_LT(quarter.g, 255);
+    // A few shades, whatever the moment: each is drawn from a copy made in that tint.
+    std::set<std::uint32_t> seen;
+    for (double t = 0; t < 4.6; t += 0.001) {
+        const engine::Color c = BreathingEffect::colorAt(pink, t);
+        seen.insert(std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a);
+    }
+    EXPECT_EQ(seen.size(), BreathingEffect::shades + 1u);
 }
 
 TEST_F(WidgetsTest, TheHighlightRunsFourPointSixSecondsAndStopsWhenHidden) {
@@ -90,6 +98,10 @@ TEST_F(WidgetsTest, TheHighlightRunsFourPointSixSecondsAndStopsWhenHidden) {
     wait(1.15);
     EXPECT_NE(icon.color(), engine::kWhite);
     EXPECT_TRUE(glow.breathing());
+    // It steps: between two steps the loop may sleep.
+    EXPECT_FALSE(app->scheduler().wantsFrame());
+    ASSERT_TRUE(app->scheduler().nextDueIn().has_value());
+    EXPECT_LE(*app->scheduler().nextDueIn(), BreathingEffect::stepSeconds + 1e-9);
     wait(3.5);
     EXPECT_FALSE(glow.breathing());
     EXPECT_EQ(icon.color(), engine::kWhite);

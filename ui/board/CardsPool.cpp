@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/RunData.h"
 #include "core/Services.h"
@@ -11,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/ScrollView.h"
 #include "ui/AudioManager.h"
+#include "ui/BreathingEffect.h"
 #include "ui/Theme.h"
 #include "ui/board/PFSFlyCardContainer.h"
 #include "ui/cards/CardLayout.h"
@@ -535,9 +537,14 @@ void CardsPool::startFurnaceClock() {
 
 engine::Routine CardsPool::furnaceClock() {
     RunData& run = RunData::instance();
+    // On the beat of the game clock, not of the clock's start: the furnaces'
+    // glow steps on the same beat, so the loop wakes once for both.
+    static_assert(furnaceStep == BreathingEffect::stepSeconds);
+    double at = app_.scheduler().now(engine::TimeKind::Game);
     while (run.anyFurnaceProducing()) {
-        co_await engine::waitGame(furnaceStep);
-        for (const FurnaceMade& made : run.advanceFurnaces(furnaceStep)) {
+        const double from = std::exchange(at, engine::nextBeat(at, furnaceStep));
+        co_await engine::waitUntil(engine::TimeKind::Game, at);
+        for (const FurnaceMade& made : run.advanceFurnaces(at - from)) {
             if (made.kind == FurnaceKind::medicine)
                 AudioManager::Ins().PlayFurnaceMProductSound();
             else
