@@ -1,5 +1,6 @@
 #include "engine/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/UiRoot.h"
@@ -11,6 +12,11 @@ ScrollView::ScrollView(bool horizontal, bool vertical, std::string n)
     setHitTestable(true);
     setClipsChildren(true);
     content_ = &add<Node>("content");
+}
+
+float ScrollView::wholeRowsHeight(float room, float pitch, float gap) {
+    if (pitch <= 0) return room;
+    return std::max(0.0f, std::floor((room + gap) / pitch) * pitch - gap);
 }
 
 void ScrollView::setContentSize(Vec2 size) {

@@ -28,6 +28,11 @@ public:
     bool flinging() const { return fling_.active(); }
     void stopFling() { fling_.cancel(); }
 
+    // The tallest viewport within `room` that holds whole rows of `pitch`
+    // (a row and the gap below it): at rest, scrolled to either end, no cut
+    // edge of a row shows.
+    static float wholeRowsHeight(float room, float pitch, float gap = 0);
+
     // Fraction of the speed kept after one second of fling.
     float deceleration = 0.135f;
 

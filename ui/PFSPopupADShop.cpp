@@ -298,8 +298,7 @@ void PFSPopupADShop::buildCountTab(Node& tab) {
     txtADCountTimes_->setWrap(false);
     adcSR_ = &tab.add<ScrollView>(false, true, "adcSR");
     // As many whole rows as fit, so no edge of the row below shows under the last one.
-    const float adcPitch = PFSADCItem::rowSize.y + adcGap;
-    adcSR_->setRect({0, 80, bodyWidth, std::floor((contentHeight - 80 + adcGap) / adcPitch) * adcPitch - adcGap});
+    adcSR_->setRect({0, 80, bodyWidth, ScrollView::wholeRowsHeight(contentHeight - 80, PFSADCItem::rowSize.y + adcGap, adcGap)});
     adcSR_->setClipsChildren(true);
     const auto& rows = RunData::getADCountReward();
     for (std::size_t p = 0; p < rows.size(); ++p) {

@@ -1,7 +1,5 @@
 #include "ui/battle/BattleReports.h"
 
-#include <cmath>
-
 #include "engine/Panel.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
@@ -25,8 +23,7 @@ BattleReports::BattleReports(Scheduler& scheduler, Vec2 size)
     scroll_ = &add<ScrollView>(false, true, "scroll");
     // The viewport holds whole lines: scrolled to the bottom, the top line
     // starts at its edge and no sliver of the line above shows.
-    const float lines = std::floor((size.y - 2 * kMinInset) / lineHeight);
-    const float inset = (size.y - lines * lineHeight) / 2;
+    const float inset = (size.y - ScrollView::wholeRowsHeight(size.y - 2 * kMinInset, lineHeight)) / 2;
     scroll_->fillParent(40, inset, 40, inset);
     scroll_->setContentSize({lineWidth_, 0});
     for (std::size_t i = 0; i < INITIAL_POOL_SIZE; ++i) {

@@ -63,8 +63,7 @@ PFSPopupBackpack::PFSPopupBackpack(App& app) : PFSGoodsPopup(app, titleText(), p
     hint.setAlign(HAlign::Center, VAlign::Middle);
     list_ = &body().add<ScrollView>(false, true, "list");
     // Whole rows only: scrolled to either end, no cut edge of a row shows.
-    const float room = popupHeight - 152 - listY - 20;
-    list_->setRect({0, listY, bodyWidth, std::floor((room + rowGap) / tileH) * tileH - rowGap});
+    list_->setRect({0, listY, bodyWidth, ScrollView::wholeRowsHeight(popupHeight - 152 - listY - 20, tileH, rowGap)});
     list_->setClipsChildren(true);
     txtEmpty_ = &addText("储物戒指空空如也\n把炼丹、炼器材料拖到储物戒指上即可收起",
                          {0, listY + 200, bodyWidth, 200}, theme::fontBody, theme::inkSoft, "txtEmpty");
