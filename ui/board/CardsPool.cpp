@@ -544,7 +544,12 @@ engine::Routine CardsPool::furnaceClock() {
     while (run.anyFurnaceProducing()) {
         const double from = std::exchange(at, engine::nextBeat(at, furnaceStep));
         co_await engine::waitUntil(engine::TimeKind::Game, at);
+        // The cycle bars move about 1.5 px a beat: they step every other beat,
+        // so half the beats repaint only the glowing icons.
+        const bool barBeat = std::lround(at / furnaceStep) % 2 == 0;
+        bool madeAny = false;
         for (const FurnaceMade& made : run.advanceFurnaces(at - from)) {
+            madeAny = true;
             if (made.kind == FurnaceKind::medicine)
                 AudioManager::Ins().PlayFurnaceMProductSound();
             else
@@ -553,7 +558,7 @@ engine::Routine CardsPool::furnaceClock() {
                 if (PFSCardObj* view = cardAt(run.getCommonCardCPIdx(furnace->ccId, false, made.uniqueId))) view->refresh();
         }
         for (PFSCardObj* view : cpCardList)
-            if (auto* furnace = dynamic_cast<PFSFurnaceCard*>(view)) furnace->showCycle();
+            if (auto* furnace = dynamic_cast<PFSFurnaceCard*>(view)) furnace->showCycle(barBeat || madeAny);
     }
 }
 

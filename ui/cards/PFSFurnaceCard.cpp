@@ -74,7 +74,7 @@ void PFSFurnaceCard::refresh() {
     showCycle();
 }
 
-void PFSFurnaceCard::showCycle() {
+void PFSFurnaceCard::showCycle(bool bar) {
     const std::optional<double> progress = RunData::instance().furnaceCycleProgress(kind, cUID);
     barBack_->setVisible(progress.has_value());
     barFill_->setVisible(progress.has_value());
@@ -82,7 +82,7 @@ void PFSFurnaceCard::showCycle() {
         breathing_->StopBreathing();
         return;
     }
-    barFill_->setFillAmount(static_cast<float>(1.0 - *progress));
+    if (bar) barFill_->setFillAmount(static_cast<float>(1.0 - *progress));
     if (!breathing_->breathing()) breathing_->StartBreathing();
 }
 

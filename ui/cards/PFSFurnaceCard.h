@@ -30,7 +30,9 @@ public:
     void refresh() final;
     void recycle() override;
     // The bar of the running cycle, or the bar hidden when the furnace is idle.
-    void showCycle();
+    // `bar` false keeps the cycle bar's fill as it is (the board's clock steps
+    // it every other beat: it moves about 1.5 px a beat).
+    void showCycle(bool bar = true);
     // A material card let go over this furnace: as much as fits goes in.
     // True when the whole stack went in (its card left the board).
     bool takeMaterial(PFSCommonCard& material);
