@@ -75,7 +75,10 @@ StartupOutcome runLoadSequence() {
             run.initCardPool();
             run.initADCountRewards();
             // What the binding could not repair is logged, for a report from the field.
-            for (const auto& broken : checkRecordInvariants(run.playerData)) logWarning("存档记录异常: " + broken);
+            // The record was just read from its text, so the save round trip is skipped:
+            // it would encode and parse the whole record again on every start.
+            for (const auto& broken : checkRecordInvariants(run.playerData, SaveRoundTrip::skip))
+                logWarning("存档记录异常: " + broken);
             outcome.returningPlayer = true;
             if (unreadable)
                 outcome.loadNotice = "存档无法读取，已从备份恢复（最近几秒的进度可能没有保存）。\n" +

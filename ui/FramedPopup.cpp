@@ -39,14 +39,7 @@ Button& FramedPopup::addButton(std::string label, bool primary, std::function<vo
     return b;
 }
 
-void FramedPopup::layoutButtons() {
-    const auto n = static_cast<float>(buttons_.size());
-    const float total = n * kButtonW + (n - 1) * kButtonGap;
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const float x = -total / 2 + static_cast<float>(i) * (kButtonW + kButtonGap);
-        buttons_[i]->setAnchoring({{0.5f, 1}, {0.5f, 1}, {0, 1}, {x, -10}, {kButtonW, kButtonH}});
-    }
-}
+void FramedPopup::layoutButtons() { theme::layoutButtonRow(buttons_, kButtonW, kButtonH, kButtonGap, -10); }
 
 Button& FramedPopup::addCloseButton(std::function<void()> onClick) {
     auto& close = add<Button>("", theme::fontButton, "closeButton");

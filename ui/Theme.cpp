@@ -44,6 +44,15 @@ void styleSecondary(engine::Button& b) {
     b.label().setColor(textTitle);
 }
 
+void layoutButtonRow(const std::vector<engine::Button*>& buttons, float w, float h, float gap, float y) {
+    const auto n = static_cast<float>(buttons.size());
+    const float total = n * w + (n - 1) * gap;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const float x = -total / 2 + static_cast<float>(i) * (w + gap);
+        buttons[i]->setAnchoring({{0.5f, 1}, {0.5f, 1}, {0, 1}, {x, y}, {w, h}});
+    }
+}
+
 void styleClose(engine::Button& b) {
     b.setImages(img::btnClose, img::btnClosePressed);
     b.label().setText("");

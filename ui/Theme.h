@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 
@@ -168,5 +169,8 @@ void stylePrimary(engine::Button& b);
 void styleSecondary(engine::Button& b);
 // The round close button of a popup's corner.
 void styleClose(engine::Button& b);
+// A popup's row of buttons, each w x h and gap apart, centred along the bottom
+// of their parent with their feet at y (negative: above the bottom edge).
+void layoutButtonRow(const std::vector<engine::Button*>& buttons, float w, float h, float gap, float y);
 
 }  // namespace lingka::ui::theme

@@ -74,11 +74,7 @@ Button& PFSGoodsPopup::addButton(const std::string& label, bool primary, std::fu
 void PFSGoodsPopup::layoutButtons() {
     const auto n = static_cast<float>(buttons_.size());
     const float w = std::min(maxButtonW, (bodyWidth - (n - 1) * buttonGap) / n);
-    const float total = n * w + (n - 1) * buttonGap;
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const float x = -total / 2 + static_cast<float>(i) * (w + buttonGap);
-        buttons_[i]->setAnchoring({{0.5f, 1}, {0.5f, 1}, {0, 1}, {x, 0}, {w, buttonH}});
-    }
+    theme::layoutButtonRow(buttons_, w, buttonH, buttonGap, 0);
 }
 
 void PFSGoodsPopup::addDivider(float y) {
