@@ -97,7 +97,7 @@ void BM_MapTap(benchmark::State& state) {
         run.playerData.cntEnergy = 100;
         const ExploreTap tap = run.exploreCardTap(1);
         if (tap.outcome == ExploreTap::Outcome::drop)
-            benchmark::DoNotOptimize(run.cpExploreCardDropMaterials(tap.drop.ccId, tap.drop.num, true));
+            benchmark::DoNotOptimize(run.board().receiveFound(tap.drop.ccId, tap.drop.num, CardRect{}));
         else
             ++battles;
     }

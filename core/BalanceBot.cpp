@@ -49,39 +49,6 @@ void resetSingletons() {
     EventManager::resetInstance();
 }
 
-// The board screen's part without a screen: each board event answered by
-// the rule of the same name, as the card pool does.
-class HeadlessBoard {
-public:
-    HeadlessBoard() {
-        auto& ev = EventManager::instance();
-        RunData& r = RunData::instance();
-        s_.push_back(ev.initMenuCard.subscribe([&r](const std::string& m) { r.cpInitMenuCard(m); }));
-        s_.push_back(ev.cardPoolSwapPostions.subscribe([&r](int a, int b) { r.cpSwapPositions(a, b); }));
-        s_.push_back(ev.addEmptyCardToCP.subscribe([&r](int k) { r.cpRemoveCard(k); }));
-        s_.push_back(ev.startLearnBook.subscribe([&r](int, int k) { r.cpRemoveCard(k); }));
-        s_.push_back(ev.checkPlayerExtraLevel.subscribe([&r] { r.cpCheckPlayerExtraLevel(); }));
-        s_.push_back(ev.exploreCardDropMaterials.subscribe(
-            [&r](int id, int num, const CardRect&, bool fly) { r.cpExploreCardDropMaterials(id, num, fly); }));
-        s_.push_back(ev.exploreCardFinished.subscribe([&r](int ec) { r.cpExploreCardFinished(ec); }));
-        s_.push_back(ev.getoutExploreCard.subscribe([&r](int ec) { r.cpGetoutExploreCard(ec); }));
-        s_.push_back(ev.shopCardDropItem.subscribe([&r](int id, int num) { r.cpShopCardDropItem(id, num); }));
-        s_.push_back(ev.getoutSMaterialCard.subscribe([&r](int id, int) { r.cpGetoutSMaterialCard(id); }));
-        s_.push_back(ev.updateSMedicineCard.subscribe([&r](int id, bool gone) { r.cpUpdateSMedicineCard(id, gone); }));
-        s_.push_back(ev.updateCPMaterialCard.subscribe([&r](int id, bool gone) { r.cpUpdateCPMaterialCard(id, gone); }));
-        s_.push_back(ev.blueprintComplete.subscribe([&r](int, int p, int k) { r.cpBlueprintComplete(p, k); }));
-        for (auto* e : {&ev.sellBlueprint, &ev.sellFurnace, &ev.sellEqpmt, &ev.deleteGiftCard})
-            s_.push_back(e->subscribe([&r](int k) { r.cpRemoveCard(k); }));
-        s_.push_back(ev.wearingEqpmt.subscribe([&r](int k, const std::string&) { r.cpRemoveCard(k); }));
-        s_.push_back(ev.replaceEqpmt.subscribe(
-            [&r](int k, const StorageEqpmt& oldSE, const StorageEqpmt&) { r.cpReplaceEqpmt(k, oldSE); }));
-        s_.push_back(ev.unwearEqpmt.subscribe([&r](const StorageEqpmt& se) { r.cpUnwearEqpmt(se); }));
-    }
-
-private:
-    std::vector<Subscription> s_;
-};
-
 class Bot {
 public:
     explicit Bot(const BalanceOptions& o)
@@ -160,7 +127,6 @@ private:
             result_.failure = where_ + ": the game could not start (clock or tables)";
             return false;
         }
-        HeadlessBoard board;
         enterMainGame();
         checked("start");
         if (r().checkDailyRefresh()) checked("daily refresh");
@@ -186,7 +152,6 @@ private:
 
     void breakthrough() {
         while (r().checkPlayerExp() && r().checkPlayerMaxLevel() && r().playerUpgrade()) {
-            EventManager::instance().callCheckPlayerExtraLevel();
             r().updateAccessShopList();
             ++day_.levelsGained;
             result_.levelDay.emplace(p().mainLevel, nowDay());
@@ -273,8 +238,6 @@ private:
             }
             ++day_.taps;
             if (tap.outcome == ExploreTap::Outcome::drop) {
-                if (tap.dropIsPill) r().cpShopCardDropItem(tap.drop.ccId, tap.drop.num);
-                else r().cpExploreCardDropMaterials(tap.drop.ccId, tap.drop.num, true);
                 checked("map " + std::to_string(ecId) + " drop");
                 continue;
             }
@@ -291,7 +254,7 @@ private:
                 if (won) ++t.wins;
                 else lostBoss_ = t.mapName.empty() ? std::to_string(ecId) : t.mapName;
             }
-            const BattleSettlement s = r().confirmBattle(ecId, tap.monster, tap.isBoss, won, battle.player().cntHealth, {});
+            const BattleSettlement s = r().confirmBattle(ecId, tap.monster, tap.isBoss, won, battle.player().cntHealth);
             if (s.bossBeaten) ++day_.mapsFinished;
             checked("battle on map " + std::to_string(ecId));
         }
@@ -357,7 +320,7 @@ private:
                 continue;
             if (r().checkGiftRecord()) checked("gift card", !r().claimGiftCard());
             if (!r().checkGiftRecord()) {
-                EventManager::instance().callDeleteGiftCard(k);
+                r().removeGiftCard(k);
                 checked("gift card put away");
             }
         }
@@ -575,8 +538,8 @@ private:
             if (e.cardType() != entryTypeOf(RunData::commonCardType::explore) || e.lastField == current) continue;
             const StorageExploreCard* map = r().getSExploreCardById(e.lastField);
             if (!map || map->isComplete == 0) continue;
-            if (r().resolveDrop(k, to) != DropAction::putAwayMap) continue;
-            if (r().putAwayCard(k).done) checked("map put away");
+            if (r().board().resolveDrop(k, to) != DropAction::putAwayMap) continue;
+            if (r().board().putAway(k).done) checked("map put away");
         }
     }
 
@@ -636,7 +599,7 @@ private:
         for (const auto& w : r().sManufactoryList()) types.push_back(w.type);
         for (int t : types) {
             if (!r().checkManufactoryActive(t)) r().activeManufactory(t);
-            checked("workshop harvest " + std::to_string(t), !r().harvestManufactory(t, {}));
+            checked("workshop harvest " + std::to_string(t), !r().harvestManufactory(t));
             const StorageManufactory* w = r().getSManufactoryByType(t);
             const ManufactoryItem* row = w ? RunData::getManufactoryByLevel(t, w->cntLevel) : nullptr;
             if (row && !r().checkManufactoryMaxLevel(t) && row->upgradeCost * 4 <= r().getCurrency()) {
@@ -666,10 +629,7 @@ private:
                 if (RunData::getCCTValueByCCId(m.ccId) == static_cast<int>(RunData::commonCardType::extra_level_exp))
                     feed.push_back(m.ccId);
             for (int ccId : feed) {
-                if (r().feedDaoJi(ccId) > 0) {
-                    ++day_.realmSteps;
-                    EventManager::instance().callUpdateCPMaterialCard(ccId, true);
-                }
+                if (r().feedDaoJi(ccId) > 0) ++day_.realmSteps;
                 checked("DaoJi feed");
             }
         }
@@ -677,8 +637,7 @@ private:
             for (int idx = 0; idx < 5; ++idx)
                 while (r().checkJDAttrMaxLevel(idx) && r().checkJinDanUpgradeMaterial(idx)) {
                     const int before = r().getJinDanAttrLevelByType(idx);
-                    if (r().upgradeJinDanByType(idx))
-                        EventManager::instance().callUpdateCPMaterialCard(RunData::jindanMaterialCCId[idx], true);
+                    r().upgradeJinDanByType(idx);
                     checked("JinDan level");
                     if (r().getJinDanAttrLevelByType(idx) == before) break;
                     ++day_.realmSteps;
@@ -691,7 +650,7 @@ private:
             }
             // Treasure rolls while energy is left for the maps' taps.
             while (r().yuanyingRollRefusal(false).empty() && p().cntEnergy >= 3 * RunData::yuanyingCost) {
-                const YuanYingRoll roll = r().yuanyingNormalRoll({});
+                const YuanYingRoll roll = r().yuanyingNormalRoll();
                 if (roll.warning.empty()) ++day_.realmSteps;
                 checked("YuanYing roll");
                 if (!roll.warning.empty()) break;
@@ -740,7 +699,7 @@ private:
             if (lv >= 21 && r().daojiADRefusal().empty()) video(r().daojiADReward().done(), "DaoJi video");
             if (lv >= 31 && r().jindanADRefusal().empty()) video(r().jindanADReward().done(), "JinDan video");
             if (lv >= 41 && r().yuanyingRollRefusal(true).empty())
-                video(r().yuanyingADReward({}).warning.empty(), "YuanYing video");
+                video(r().yuanyingADReward().warning.empty(), "YuanYing video");
             if (lv >= 51 && r().huashenADRefusal().empty()) video(r().huashenADReward().done(), "HuaShen video");
             if (lv >= 61 && r().lianxuADRefusal().empty()) video(r().lianxuADReward().done(), "LianXu video");
             if (lv >= 71 && r().hetiADRefusal().empty()) video(r().hetiADReward().done(), "HeTi video");

@@ -68,6 +68,14 @@ CardEntry CardEntry::parse(std::string_view text) {
     return entry;
 }
 
+CardEntry CardEntry::empty() { return parse("n"); }
+
+CardEntry CardEntry::menu(int menuValue) { return parse("m-" + std::to_string(menuValue)); }
+
+CardEntry CardEntry::card(int typeValue, int ccId, int lastField) {
+    return parse("c-" + std::to_string(typeValue) + "-" + std::to_string(ccId) + "-" + std::to_string(lastField));
+}
+
 void BoardChange::merge(const BoardChange& other) {
     auto addAll = [](std::vector<int>& into, const std::vector<int>& from) {
         for (int slot : from)
@@ -76,7 +84,8 @@ void BoardChange::merge(const BoardChange& other) {
     addAll(rebuilt, other.rebuilt);
     addAll(refreshed, other.refreshed);
     if (!fly) fly = other.fly;
-    if (!notice) notice = other.notice;
+    for (const BoardNotice& n : other.notices)
+        if (std::find(notices.begin(), notices.end(), n) == notices.end()) notices.push_back(n);
 }
 
 }  // namespace lingka

@@ -1,5 +1,5 @@
-// A board slot's card entry read into its parts, and the small value types
-// the board rules hand back to the board screen.
+// A board slot's card entry read into its parts and written back, and the
+// small value types the board rules hand back to the board view.
 //
 // An entry is "n" (empty), "m-" + menu value, or "c-" + type value + "-" +
 // ccId + "-" + last field. Anything else, and a catalogue entry whose card the
@@ -40,6 +40,11 @@ struct CardEntry {
     // known menu value, or a catalogue card with a known type value, written
     // exactly as the game writes it (no sign, no leading zeros); else inert.
     static CardEntry parse(std::string_view text);
+    // Entries as the game writes them: "n", "m-" + menu value, and
+    // "c-" + type value + "-" + ccId + "-" + last field.
+    static CardEntry empty();
+    static CardEntry menu(int menuValue);
+    static CardEntry card(int typeValue, int ccId, int lastField);
 
     bool isEmpty() const { return kind == CardEntryKind::empty; }
     bool isMenu() const { return kind == CardEntryKind::menu; }
@@ -47,6 +52,15 @@ struct CardEntry {
     bool isInert() const { return kind == CardEntryKind::inert; }
     // 1 to 15 for a catalogue card, else 0.
     int cardType() const { return isCard() ? typeValue - 50000 + 1 : 0; }
+};
+
+// An on-screen rectangle in layout units, for cards that fly from somewhere.
+struct CardRect {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+    bool operator==(const CardRect&) const = default;
 };
 
 // Goods handed to the board: a catalogue card and how many.
@@ -63,11 +77,12 @@ struct BoardNotice {
     bool operator==(const BoardNotice&) const = default;
 };
 
-// Goods that fly from where they came from (the event's rectangle) to a card.
+// Goods that fly from where they were found to their card.
 struct FlyCard {
     int ccId = 0;
     int num = 0;
     int toSlot = 0;
+    CardRect from;
     bool operator==(const FlyCard&) const = default;
 };
 
@@ -78,19 +93,22 @@ struct BoardChange {
     std::vector<int> refreshed;  // slots whose card only shows a new count
     // Refresh fly->toSlot only once the fly card has landed (0.5 s).
     std::optional<FlyCard> fly;
-    std::optional<BoardNotice> notice;
+    std::vector<BoardNotice> notices;  // shown in order
 
-    // Adds another rule's changes; the first notice wins.
+    // Adds another rule's changes: its slots, its notices after ours, and
+    // its fly card when we have none.
     void merge(const BoardChange& other);
+    // Whether the board view has anything to draw or say.
+    bool namesSomething() const { return !rebuilt.empty() || !refreshed.empty() || fly || !notices.empty(); }
 };
 
 // What a dragged card does when it is let go over another slot.
 enum class DropAction {
     restore,              // back to its own slot; nothing changes
-    swap,                 // the two slots exchange entries (cpSwapPositions)
-    putAwayMaterial,      // into the storage ring (putAwayCard)
+    swap,                 // the two slots exchange entries (Board::swap)
+    putAwayMaterial,      // into the storage ring (Board::putAway)
     ringFull,             // back to its slot: the ring is full ("储物戒指满了" in the log)
-    putAwayMap,           // into the map collection (putAwayCard)
+    putAwayMap,           // into the map collection (Board::putAway)
     feedMedicineFurnace,  // alchemy material onto an alchemy furnace
     feedEqpmtFurnace,     // forging material onto a forging furnace
     feedRealm,            // realm experience onto the DaoJi realm card

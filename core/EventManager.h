@@ -22,15 +22,6 @@
 
 namespace lingka {
 
-// An on-screen rectangle in layout units, for cards that fly from somewhere.
-struct CardRect {
-    float x = 0;
-    float y = 0;
-    float w = 0;
-    float h = 0;
-    bool operator==(const CardRect&) const = default;
-};
-
 // One handler's place on an event. Move-only; unsubscribes on reset() or
 // destruction, and is harmless after the event itself is gone.
 class Subscription {
@@ -123,7 +114,6 @@ public:
     Event<> showGameStory;
     Event<> startMainGame;
     Event<> changePlayerName;
-    Event<int> deleteGiftCard;
     Event<> updateHUDCurrency;
     Event<> updateHUDEnergy;
     Event<> updateHUDExp;
@@ -137,39 +127,17 @@ public:
     Event<int, int, int, int> showCommonCardPopup;
     Event<> closeCommonCardPopup;
     Event<bool> toggleCloseBtn;
-    Event<std::string> initMenuCard;
-    Event<int, int> cardPoolSwapPostions;
-    Event<int> addEmptyCardToCP;
-    Event<int, int> startLearnBook;
     Event<int, bool> toggleAutoLearnBook;
-    Event<int, bool> updateSMedicineCard;
-    Event<int> sellFurnace;
-    Event<> checkPlayerExtraLevel;
-    Event<int, int> getoutSMaterialCard;
     Event<> updateBackpackHUD;
-    Event<int, bool> updateCPMaterialCard;
-    Event<int, int, int> blueprintComplete;
-    Event<int> sellBlueprint;
-    Event<int, int, CardRect, bool> exploreCardDropMaterials;
     Event<int, NPCData, bool> exploreCardBattle;
-    Event<bool> entityAttackOver;
     Event<int, bool> battleOver;
-    Event<int> exploreCardFinished;
-    Event<int> getoutExploreCard;
     Event<int, int, int, int, int> shopItemDesc;
-    Event<int, int> shopCardDropItem;
-    Event<int, std::string> wearingEqpmt;
-    Event<int, StorageEqpmt, StorageEqpmt> replaceEqpmt;
-    Event<StorageEqpmt> unwearEqpmt;
-    Event<int> sellEqpmt;
     Event<StorageEqpmt> showEqpmtPopup;
     Event<int> updateBookLevel;
     Event<int> updatePlayerAttrById;
     Event<int> completeLearnBook;
     Event<int> useMaterialByType;
     Event<int> useMedicineByType;
-    Event<int> updateMFHUD;
-    Event<int> updateEFHUD;
     Event<int, int, int> popupRewardDesc;
     Event<float> changeBGMVolume;
     Event<float> changeSoundsVolume;
@@ -178,7 +146,6 @@ public:
     void callShowGameStory() { showGameStory.raise(); }
     void callStartMainGame() { startMainGame.raise(); }
     void callChangePlayerName() { changePlayerName.raise(); }
-    void callDeleteGiftCard(int cpIdx) { deleteGiftCard.raise(cpIdx); }
     void callUpdateHUDCurrency() { updateHUDCurrency.raise(); }
     void callUpdateHUDEnergy() { updateHUDEnergy.raise(); }
     void callUpdateHUDExp() { updateHUDExp.raise(); }
@@ -198,45 +165,16 @@ public:
     }
     void callCloseCommonCardPopup() { closeCommonCardPopup.raise(); }
     void callToggleCloseBtn(bool isActive) { toggleCloseBtn.raise(isActive); }
-    // mStr: a menu card entry such as "m-70000".
-    void callInitMenuCard(const std::string& mStr) { initMenuCard.raise(mStr); }
-    void callCardPoolSwapPositions(int oldIdx, int newIdx) { cardPoolSwapPostions.raise(oldIdx, newIdx); }
-    void callAddEmptyCardToCP(int cntCPIdx) { addEmptyCardToCP.raise(cntCPIdx); }
-    void callStartLearnBook(int ccId, int cpIdx) { startLearnBook.raise(ccId, cpIdx); }
     // pIdx: book slot 0 to 4.
     void callToggleAutoLearnBook(int pIdx, bool isOn) { toggleAutoLearnBook.raise(pIdx, isOn); }
-    void callUpdateSMedicineCard(int ccId, bool isDestroy) { updateSMedicineCard.raise(ccId, isDestroy); }
-    void callSellFurnace(int cpIdx) { sellFurnace.raise(cpIdx); }
-    void callCheckPlayerExtraLevel() { checkPlayerExtraLevel.raise(); }
-    void callGetoutSMaterialCard(int ccId, int num) { getoutSMaterialCard.raise(ccId, num); }
     void callUpdateBackpackHUD() { updateBackpackHUD.raise(); }
-    void callUpdateCPMaterialCard(int ccId, bool isDestroy) { updateCPMaterialCard.raise(ccId, isDestroy); }
-    // ccId, pId: the product and its unique id; cpIdx: the blueprint's slot.
-    void callBlueprintComplete(int ccId, int pId, int cpIdx) { blueprintComplete.raise(ccId, pId, cpIdx); }
-    void callSellBlueprint(int cpIdx) { sellBlueprint.raise(cpIdx); }
-    // cardRT: where the goods fly from; isFly: animate the flight.
-    void callExploreCardDropMaterials(int ccId, int num, CardRect cardRT, bool isFly) {
-        exploreCardDropMaterials.raise(ccId, num, cardRT, isFly);
-    }
     void callExploreCardBattle(int ecId, const NPCData& cntNPC, bool isBoss) {
         exploreCardBattle.raise(ecId, cntNPC, isBoss);
     }
-    // isPlayer: whose attack ended.
-    void callEntityAttackOver(bool isPlayer) { entityAttackOver.raise(isPlayer); }
     void callBattleOver(int ecId, bool isPlayerWin) { battleOver.raise(ecId, isPlayerWin); }
-    void callExploreCardFinished(int ecId) { exploreCardFinished.raise(ecId); }
-    void callGetoutExploreCard(int ecId) { getoutExploreCard.raise(ecId); }
     void callShopItemDesc(int ccId, int num, int price, int shopIdx, int pNum) {
         shopItemDesc.raise(ccId, num, price, shopIdx, pNum);
     }
-    void callShopCardDropItem(int ccId, int num) { shopCardDropItem.raise(ccId, num); }
-    // cpStr: the card entry.
-    void callWearingEqpmt(int cpIdx, const std::string& cpStr) { wearingEqpmt.raise(cpIdx, cpStr); }
-    void callReplaceEqpmt(int cpIdx, const StorageEqpmt& oldSE, const StorageEqpmt& newSE) {
-        replaceEqpmt.raise(cpIdx, oldSE, newSE);
-    }
-    void callUnwearEqpmt(const StorageEqpmt& cntSE) { unwearEqpmt.raise(cntSE); }
-    void callSellEqpmt(int cpIdx) { sellEqpmt.raise(cpIdx); }
     void callShowEqpmtPopup(const StorageEqpmt& cntSE) { showEqpmtPopup.raise(cntSE); }
     void callUpdateBookLevel(int pIdx) { updateBookLevel.raise(pIdx); }
     // aIdx: attribute index; the player screen refreshes them all anyway.
@@ -246,14 +184,12 @@ public:
     void callUseMaterialByType(int aIdx) { useMaterialByType.raise(aIdx); }
     // aIdx: pill effect type.
     void callUseMedicineByType(int aIdx) { useMedicineByType.raise(aIdx); }
-    void callUpdateMFHUD(int cpIdx) { updateMFHUD.raise(cpIdx); }
-    void callUpdateEFHUD(int cpIdx) { updateEFHUD.raise(cpIdx); }
     void callPopupRewardDesc(int rType, int rIdx, int getStat) { popupRewardDesc.raise(rType, rIdx, getStat); }
     // vValue: 0 to 1.
     void callChangeBGMVolume(float vValue) { changeBGMVolume.raise(vValue); }
     void callChangeSoundsVolume(float vValue) { changeSoundsVolume.raise(vValue); }
-    // A rule changed the board's entries itself (goods sold, used, produced,
-    // worn): the board redraws what the change names.
+    // A rule changed the board (goods arrived, sold, used, worn; a card
+    // granted, put away or taken out): the board view draws what it names.
     void callBoardChanged(const BoardChange& change) { boardChanged.raise(change); }
 };
 

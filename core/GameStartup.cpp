@@ -110,6 +110,8 @@ MainGameEntry enterMainGame() {
     entry.saved = progress.saveGame(run.playerData);
     entry.loadNotice = std::exchange(pendingLoadNotice(), std::nullopt);
     tellSaveFailure();
+    // Realm cards that waited for a slot (or a board that lost them) are placed now, or named as waiting.
+    announce(run.board().grantDueRealmCards());
     return entry;
 }
 

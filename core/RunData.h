@@ -28,6 +28,7 @@
 #include "core/PlayerGameData.h"
 #include "core/Singleton.h"
 #include "core/Tables.h"
+#include "core/board/Board.h"
 #include "lingka/BuildSettings.h"
 
 namespace lingka {
@@ -142,7 +143,7 @@ struct ExploreTap {
     enum class Outcome { refused, drop, battle };
     Outcome outcome = Outcome::refused;
     std::string warning;  // refused: what the player is told
-    Goods drop;           // drop: the goods, not yet on the board
+    Goods drop;           // drop: the goods, already on the board
     bool dropIsPill = false;
     NPCData monster;      // battle
     bool isBoss = false;
@@ -153,8 +154,6 @@ struct BattleSettlement {
     std::vector<Goods> drops;  // won: what the monster dropped, already handed to the board
     bool bossBeaten = false;   // the map is finished: next map and menu card granted
 };
-
-struct CardRect;
 
 // A player's action refused: the message to show. Nothing when it was done.
 using Refusal = std::optional<std::string>;
@@ -512,8 +511,8 @@ public:
     // limit, too little energy, a board that could not take what it may drop.
     std::string yuanyingRollRefusal(bool isAD) const;
     // The rolls: checked, paid, rolled and handed to the board in one step.
-    YuanYingRoll yuanyingNormalRoll(CardRect from);
-    YuanYingRoll yuanyingADReward(CardRect from);
+    YuanYingRoll yuanyingNormalRoll();
+    YuanYingRoll yuanyingADReward();
 
     // ---- HuaShen realm (RunDataHuaShen.cpp) ----
 
@@ -662,6 +661,10 @@ public:
     void changeGiftRecord() { playerData.giftRecord = 1; }
     // The gift card's reward: "已领取", "卡池已满", or granted and marked.
     Refusal claimGiftCard();
+    // A gift card, claimed, leaves its slot when its popup closes; nothing
+    // when that slot holds no gift card any more.
+    void removeGiftCard(int slot);
+    static constexpr int giftCardType = 15;
 
     // ---- Card catalogue and card entries (RunDataCards.cpp) ----
 
@@ -943,113 +946,23 @@ public:
     // The harvest button: the items ready go to the board (from the popup's
     // rectangle) and the accumulation restarts now. Refused with nothing
     // ready, or when the board could not take them (the clock is kept).
-    Refusal harvestManufactory(int mType, const CardRect& from);
+    Refusal harvestManufactory(int mType);
     // The upgrade button: spends upgradeCost and the level's material, one
     // level up. Nothing at the top level; refused with "材料不足" when short.
     Refusal upgradeManufactoryWithCost(int mType);
 
-    // ---- Card-pool board (RunDataBoard.cpp) ----
+    // ---- Card-pool board (core/board/Board.cpp) ----
     //
-    // The board screen subscribes to the board's events and answers each with
-    // the rule of the same name; core subscribes to nothing. Each rule edits
-    // cpCards and the stored records and returns what the screen must redraw:
-    //
-    //   shopCardDropItem(ccId, num)          cpShopCardDropItem(ccId, num)
-    //   exploreCardDropMaterials(.., isFly)  cpExploreCardDropMaterials(ccId, num, isFly)
-    //   initMenuCard(mStr)                   cpInitMenuCard(mStr)
-    //   checkPlayerExtraLevel()              cpCheckPlayerExtraLevel()
-    //   exploreCardFinished(ecId)            cpExploreCardFinished(ecId)
-    //   getoutExploreCard(ecId)              cpGetoutExploreCard(ecId)
-    //   getoutSMaterialCard(ccId, num)       cpGetoutSMaterialCard(ccId)
-    //   updateCPMaterialCard(ccId, destroy)  cpUpdateCPMaterialCard(ccId, destroy)
-    //   updateSMedicineCard(ccId, destroy)   cpUpdateSMedicineCard(ccId, destroy)
-    //   blueprintComplete(ccId, pId, cpIdx)  cpBlueprintComplete(pId, cpIdx)
-    //   replaceEqpmt(cpIdx, oldSE, newSE)    cpReplaceEqpmt(cpIdx, oldSE)
-    //   unwearEqpmt(cntSE)                   cpUnwearEqpmt(cntSE)
-    //   cardPoolSwapPostions(a, b)           cpSwapPositions(a, b)
-    //   addEmptyCardToCP, startLearnBook, sellBlueprint, sellFurnace,
-    //   sellEqpmt, deleteGiftCard, wearingEqpmt   cpRemoveCard(cpIdx)
-    //
-    // A dragged card asks resolveDrop(from, to) what its drop does, and a card
-    // put away calls putAwayCard(slot). Every rule that frees a slot places
-    // the cards still owed to the player (placePendingCards) in the same step,
-    // so a rule elsewhere changes its stored record before it raises the
-    // event (a piece sold is deleted first, one worn is marked worn first).
-    //
-    // No goods are lost to a full board: goods of a card already on the board
-    // (or of a stack kept in the ring) need no slot; an action that costs
-    // something asks canPlaceGoods / canPlaceAll first and refuses with
-    // cardPoolFullText; goods that arrive unasked and find no slot go into the
-    // ring (materials), wait for a slot (menu cards, realm cards, equipment
-    // taken off), or are named as lost in the notice.
+    // The board's own rules are Board's; every rule here that moves cards
+    // calls them and announces the change, so the board view only draws it.
 
     static constexpr std::string_view cardPoolFullText = "卡池已满";
 
-    // Whether the goods would all arrive now. False for an unknown card.
-    bool canPlaceGoods(int ccId, int num) const { return canPlaceAll({{ccId, num}}); }
-    bool canPlaceAll(const std::vector<Goods>& goods) const;
-    // Empty slots the goods would take; -1 when one of them cannot be placed at all.
-    int getSlotsNeeded(const std::vector<Goods>& goods) const;
-    // A take-out from the ring or the map collection would find its place.
-    bool canGetoutSMaterial(int ccId) const;
-    bool canGetoutExploreCard(int ecId) const;
-
-    // Goods granted by a rule (a reward, a sign-in day, a gift code, a won
-    // battle's drops) handed to the board by their card type, in list order:
-    // stacking materials as a find from `from` without a flight, anything
-    // else as a purchase. Whether they fit is the caller's to ask first.
-    void handOverGoods(const std::vector<Goods>& goods, CardRect from = {});
-
-    // Goods bought, rewarded, produced or dropped by a battle.
-    BoardChange cpShopCardDropItem(int ccId, int num);
-    // Goods of a map tap, a workshop harvest or a battle; isFly: a fly card
-    // carries them to a stack already on the board.
-    BoardChange cpExploreCardDropMaterials(int ccId, int num, bool isFly);
-    // A boss's menu card; nothing when that menu card is already on the board.
-    BoardChange cpInitMenuCard(const std::string& mStr);
-    // Every realm card due at or below the player's level that is missing
-    // from the board; the notice names those still waiting for a slot.
-    BoardChange cpCheckPlayerExtraLevel();
-    // The next map after map ecId: on the board, or into the map collection.
-    BoardChange cpExploreCardFinished(int ecId);
-    // A map taken out of the collection; on a full board it stays there (refused).
-    BoardChange cpGetoutExploreCard(int ecId);
-    // A material taken out of the ring comes back whole; on a full board it
-    // stays in the ring (refused).
-    BoardChange cpGetoutSMaterialCard(int ccId);
-    // A material's or pill's count changed, or (isDestroy) it is gone.
-    BoardChange cpUpdateCPMaterialCard(int ccId, bool isDestroy);
-    BoardChange cpUpdateSMedicineCard(int ccId, bool isDestroy);
-    // The finished blueprint's slot takes its product.
-    BoardChange cpBlueprintComplete(int pId, int cpIdx);
-    // The piece taken off takes the slot of the piece put on.
-    BoardChange cpReplaceEqpmt(int cpIdx, const StorageEqpmt& oldSE);
-    // A piece taken off on the player screen comes back to the board.
-    BoardChange cpUnwearEqpmt(const StorageEqpmt& cntSE);
-    // The card of that slot left the board.
-    BoardChange cpRemoveCard(int cpIdx);
-    // Exchanges two slots' entries; false (nothing changed) for a slot off the board.
-    bool cpSwapPositions(int oldIdx, int newIdx);
-
-    // Places what the record says the player is owed but has no card for:
-    // the market and the player's own menu card (every board carries them),
-    // the menu cards of finished maps, the realm cards of the levels reached,
-    // equipment taken off, and every record on the board (map, stack, pill,
-    // blueprint, furnace) that no card shows, each while an empty slot is left.
-    BoardChange placePendingCards();
-
-    // What letting the card of fromSlot go over toSlot does (-1: over nothing).
-    // The feeding actions are the furnaces' and DaoJi's own rules.
-    DropAction resolveDrop(int fromSlot, int toSlot) const;
-    // A material card into the ring or a map card into the collection (as
-    // resolveDrop decided); the slot becomes empty.
-    BoardChange putAwayCard(int slot);
+    Board board() { return Board(*this); }
+    const Board board() const { return Board(const_cast<RunData&>(*this)); }
 
     // The realm card granted at the player's main level, 0 for none.
     int checkPlayerExtraLevel() const;
-    // The realm cards due at or below the main level that are not on the
-    // board, in level order, each once.
-    std::vector<int> missingRealmCards() const;
 
     // ---- Exploration cards and maps (RunDataExplore.cpp) ----
 
@@ -1087,16 +1000,17 @@ public:
     // that is not a range.
     static int getItemNum(std::string_view range);
 
-    // A tap on map ecId: refused on a full board (unless everything the tap
-    // could bring would stack onto cards already there), without energy, or
-    // for a map whose row cannot be played; otherwise 1 energy is spent and
-    // the map's state decides. Exploring: a draw r in [0, 999], r <=
-    // battleChance fights one of the map's monsters, else one drop by
-    // weighted lottery; boss ready: the boss; finished: a drop. The drop is
-    // returned for the card to hand to the board (it flies from the card).
-    ExploreTap exploreCardTap(int ecId);
-    // Would a tap on this map, whatever it draws, need no empty slot?
-    bool checkExploreFitsFullBoard(const ExploreCard& row, const StorageExploreCard& map) const;
+    // A tap on map ecId: refused when what it could bring needs more empty
+    // slots than the board has (slotsATapMayNeed), without energy, or for a
+    // map whose row cannot be played; otherwise 1 energy is spent and the
+    // map's state decides. Exploring: a draw r in [0, 999], r <= battleChance
+    // fights one of the map's monsters, else one drop by weighted lottery;
+    // boss ready: the boss; finished: a drop. A drop is placed on the board
+    // at once, flying from `from` (the card) to its stack.
+    ExploreTap exploreCardTap(int ecId, std::optional<CardRect> from = std::nullopt);
+    // The most empty slots a tap could need, whatever it draws: one find, or
+    // everything a won fight may drop together with a boss's next map.
+    int slotsATapMayNeed(const ExploreCard& row, const StorageExploreCard& map) const;
     // A battle's result on its map: an ordinary win adds progressValue (the
     // boss unlocks at 1000, capped there), a boss win finishes the map, any
     // defeat sends it back to 0. True for the win that finished the map.
@@ -1107,18 +1021,16 @@ public:
     // THE roll of a reward drop list, shared by won battles and the YuanYing
     // realm: every element ("ccId_min-max_chance;", chance out of 10000) is
     // tested on its own, in list order: it drops at 10000, or when the chance
-    // is at least a draw in [0, 10000]; its count is getItemNum. Everything
-    // that dropped is handed to the board at once, in the same step
-    // (handOverGoods from `from`); the board's rules stack, place, or keep
-    // them as a full board allows. Returns what dropped, in list order, for
-    // the reward rows to show.
-    std::vector<Goods> intDropItems(std::string_view dropItems, CardRect from);
+    // is at least a draw in [0, 10000]; its count is getItemNum. Returns
+    // what dropped, in list order; the caller hands it to the board.
+    std::vector<Goods> rollDropItems(std::string_view dropItems);
     // The confirm of a battle, in one step: the player's health stored
     // (health left after a win, 1 after a defeat), the map's result, and for
-    // a win the monster's drops (intDropItems). A boss win grants the next
-    // map (exploreCardFinished) and the map's menu card (initMenuCard).
+    // a win the monster's drops rolled and placed. A boss win then grants the
+    // next map and the map's menu card, each of which waits (in the map
+    // collection, or as an owed card) when the drops took the last slots.
     BattleSettlement confirmBattle(int ecId, const NPCData& monster, bool isBoss, bool playerWin,
-                                   std::int64_t playerHealth, CardRect from);
+                                   std::int64_t playerHealth);
 
     // ---- Shops (RunDataShop.cpp) ----
 

@@ -103,7 +103,7 @@ bool RunData::adShopReward(int idx, int stage) {
             events.callUpdateHUDCurrency();
             break;
         case ADOffer::mMaterial:
-        case ADOffer::eMaterial: events.callShopCardDropItem(row->materialID, adMaterialNum); break;
+        case ADOffer::eMaterial: announce(board().receiveBought(row->materialID, adMaterialNum)); break;
     }
     updateADCountTimes();
     return true;
@@ -134,12 +134,12 @@ Refusal RunData::claimADCountReward(int idx) {
     if (Refusal r = checkRewardGoods({{row.ccId, row.number}})) return r;
     // Row ids are 1, 2, 3... in table order; the record is the row's position.
     changeADCountStat(idx + 1);
-    handOverGoods({{row.ccId, row.number}});
+    announce(board().receiveGranted({{row.ccId, row.number}}));
     return std::nullopt;
 }
 
 Refusal RunData::checkRewardGoods(const std::vector<Goods>& goods) const {
-    const int needed = getSlotsNeeded(goods);
+    const int needed = board().slotsNeeded(goods);
     if (needed < 0) {
         for (const Goods& g : goods)
             if (!getCommonCardById(g.ccId)) logError("奖励找不到卡牌: " + std::to_string(g.ccId));

@@ -114,12 +114,8 @@ Refusal RunData::learnBookFromCard(int ccId, int cpIdx) {
     const std::string entry = getCPCommonCardStr(ccId, true, 0);
     for (const std::string& e : cpCards())
         if (e == entry) ++cards;
-    auto& events = EventManager::instance();
-    if (copies < cards)
-        events.callStartLearnBook(ccId, cpIdx);
-    else
-        events.callUpdateCPMaterialCard(ccId, false);
-    events.callToggleAutoLearnBook(slot, true);
+    announce(copies < cards ? board().clear(cpIdx) : board().materialCountChanged(ccId, false));
+    EventManager::instance().callToggleAutoLearnBook(slot, true);
     return std::nullopt;
 }
 

@@ -208,7 +208,7 @@ void RunData::checkCardPoolEntries() {
         if (readCardEntry(cards[i]).isInert())
             logWarning("卡池第" + std::to_string(i) + "格的卡无法识别，原样保留: " + cards[i]);
 
-    placePendingCards();
+    board().placeOwedCards();
 }
 
 }  // namespace lingka

@@ -70,6 +70,7 @@ std::int64_t RunData::feedDaoJi(int ccId) {
     const std::int64_t exp = static_cast<std::int64_t>(stack->cpQuantity) * card->effect1;
     deleteSMaterialById(ccId);
     updateDaoJiExp(exp);
+    announce(board().materialCountChanged(ccId, true));
     return exp;
 }
 

@@ -83,10 +83,10 @@ GoodsResult RunData::completeBlueprint(int ccId, int uiId) {
     for (const auto& [id, needed] : materials) {
         const int left = getSMaterialNumByCCId(id) - needed;
         updateSMaterialById(id, getCCTValueByCCId(id), left, true);
-        change.merge(cpUpdateCPMaterialCard(id, left <= 0));
+        change.merge(board().materialCountChanged(id, left <= 0));
     }
     deleteSBlueprintByIds(ccId, uiId);
-    change.merge(cpBlueprintComplete(row->product, slot));
+    change.merge(board().replaceBlueprint(slot, row->product));
     change.done = true;
     GoodsResult result = goodsDone(change);
     EventManager::instance().callUpdateBackpackHUD();
@@ -102,7 +102,7 @@ GoodsResult RunData::sellBlueprint(int ccId, int uiId) {
     updateCurrency(card ? card->sellPrice : 0, true);
     const int slot = getCommonCardCPIdx(ccId, false, uiId);
     deleteSBlueprintByIds(ccId, uiId);
-    GoodsResult result = goodsDone(slot >= 0 ? cpRemoveCard(slot) : BoardChange{});
+    GoodsResult result = goodsDone(slot >= 0 ? board().clear(slot) : BoardChange{});
     EventManager::instance().callUpdateHUDCurrency();
     return result;
 }
@@ -203,10 +203,10 @@ GoodsResult RunData::wearEqpmt(int ccId, int uiId) {
     if (const StorageEqpmt* worn = wearingSEqpmt(piece->type)) {
         const StorageEqpmt oldSE = *worn;
         replaceSEqpmtTypeStatByIds(ccId, uiId);
-        change = cpReplaceEqpmt(slot, oldSE);
+        change = board().putTakenOffInSlot(slot, oldSE);
     } else {
         updatePlayerEqpmtData(*piece, true);
-        change = cpRemoveCard(slot);
+        change = board().clear(slot);
     }
     return goodsDone(change);
 }
@@ -221,7 +221,7 @@ GoodsResult RunData::takeOffEqpmt(int ccId, int uiId) {
     if (!checkCardPoolContainer()) return GoodsResult::refusedWith(std::string(cardPoolFullText));
     refreshPEqpmt = true;
     updatePlayerEqpmtData(*piece, false);
-    return goodsDone(cpUnwearEqpmt(*piece));
+    return goodsDone(board().returnTakenOff(*piece));
 }
 
 GoodsResult RunData::sellEqpmt(int ccId, int uiId) {
@@ -235,7 +235,7 @@ GoodsResult RunData::sellEqpmt(int ccId, int uiId) {
     updateCurrency(card->sellPrice, true);
     const int slot = getCommonCardCPIdx(ccId, false, uiId);
     deleteSEqpmtByIds(ccId, uiId);
-    GoodsResult result = goodsDone(slot >= 0 ? cpRemoveCard(slot) : BoardChange{});
+    GoodsResult result = goodsDone(slot >= 0 ? board().clear(slot) : BoardChange{});
     EventManager::instance().callUpdateHUDCurrency();
     return result;
 }

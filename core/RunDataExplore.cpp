@@ -180,18 +180,27 @@ int RunData::getItemNum(std::string_view range) {
     return MyUtils::getRandomInt(*lo, *hi - 1);
 }
 
-bool RunData::checkExploreFitsFullBoard(const ExploreCard& row, const StorageExploreCard& map) const {
-    std::vector<Goods> possible;
+int RunData::slotsATapMayNeed(const ExploreCard& row, const StorageExploreCard& map) const {
     const MapState state = stateOf(map);
+    int most = 0;
+    // A find is one of the map's drops.
     if (state != MapState::bossReady)
-        for (const DropElement& d : parseDropItems(row.dropItems)) possible.push_back({d.ccId, 1});
-    for (int id : fightableMonsters(row, state))
-        if (const NPCData* npc = getMonsterDataById(id))
-            for (const DropElement& d : parseDropItems(npc->dropItems)) possible.push_back({d.ccId, 1});
-    return getSlotsNeeded(possible) == 0;
+        for (const DropElement& d : parseDropItems(row.dropItems)) most = std::max(most, board().slotsNeeded({{d.ccId, 1}}));
+    // A won fight may give every element of the monster's list at once, and
+    // a boss the next map too.
+    for (int id : fightableMonsters(row, state)) {
+        const NPCData* npc = getMonsterDataById(id);
+        if (!npc) continue;
+        std::vector<Goods> won;
+        for (const DropElement& d : parseDropItems(npc->dropItems)) won.push_back({d.ccId, 1});
+        if (state == MapState::bossReady && checkNextExploreCard(map.ecId))
+            if (const int next = getCommonCardIdBySubType(1, map.ecId + 1)) won.push_back({next, 1});
+        most = std::max(most, board().slotsNeeded(won));
+    }
+    return most;
 }
 
-ExploreTap RunData::exploreCardTap(int ecId) {
+ExploreTap RunData::exploreCardTap(int ecId, std::optional<CardRect> from) {
     ExploreTap tap;
     const ExploreCard* row = getExploreCardById(ecId);
     const StorageExploreCard* map = getSExploreCardById(ecId);
@@ -200,7 +209,7 @@ ExploreTap RunData::exploreCardTap(int ecId) {
         tap.warning = mapFaultText;
         return tap;
     }
-    if (!checkCardPoolContainer() && !checkExploreFitsFullBoard(*row, *map)) {
+    if (slotsATapMayNeed(*row, *map) > getCPEmptyNum()) {
         tap.warning = "卡池已满，无法探索";
         return tap;
     }
@@ -239,6 +248,9 @@ ExploreTap RunData::exploreCardTap(int ecId) {
     tap.outcome = ExploreTap::Outcome::drop;
     tap.drop = {d.ccId, getItemNum(d.range)};
     tap.dropIsPill = getCardTypeByCCId(d.ccId) == pillType;
+    // A pill gets its card as bought; anything else is a find that flies to its stack.
+    announce(tap.dropIsPill ? board().receiveBought(tap.drop.ccId, tap.drop.num)
+                            : board().receiveFound(tap.drop.ccId, tap.drop.num, from));
     return tap;
 }
 
@@ -269,7 +281,7 @@ bool RunData::updateSExploreCardByBattle(int ecId, bool isBoss, bool isPlayerWin
     return false;
 }
 
-std::vector<Goods> RunData::intDropItems(std::string_view dropItems, CardRect from) {
+std::vector<Goods> RunData::rollDropItems(std::string_view dropItems) {
     std::vector<Goods> dropped;
     for (const DropElement& d : parseDropItems(dropItems)) {
         const bool drops = d.weight >= rewardChanceScale || d.weight >= MyUtils::getRandomInt(0, rewardChanceScale);
@@ -277,24 +289,29 @@ std::vector<Goods> RunData::intDropItems(std::string_view dropItems, CardRect fr
         const int num = getItemNum(d.range);
         if (num > 0) dropped.push_back({d.ccId, num});
     }
-    handOverGoods(dropped, from);
     return dropped;
 }
 
 BattleSettlement RunData::confirmBattle(int ecId, const NPCData& monster, bool isBoss, bool playerWin,
-                                        std::int64_t playerHealth, CardRect from) {
+                                        std::int64_t playerHealth) {
     updatePlayerCntHealth(playerWin,
                           static_cast<int>(std::clamp<std::int64_t>(playerHealth, 1, std::numeric_limits<int>::max())));
     BattleSettlement settled;
     settled.bossBeaten = updateSExploreCardByBattle(ecId, isBoss, playerWin);
+    BoardChange change;
+    // The drops first: the tap made sure they fit, and the next map and the
+    // menu card can wait for a slot (in the collection, or owed).
+    if (playerWin) {
+        settled.drops = rollDropItems(monster.dropItems);
+        change = board().receiveGranted(settled.drops);
+    }
     if (settled.bossBeaten) {
-        EventManager& events = EventManager::instance();
-        events.callExploreCardFinished(ecId);
+        change.merge(board().grantNextMap(ecId));
         const ExploreCard* row = getExploreCardById(ecId);
         if (const int menu = row ? getExtraDropMenuType(row->extraDrop) : 0; menu != 0)
-            events.callInitMenuCard(addMenuCardToCP(menu));
+            change.merge(board().grantMenuCard(menu));
     }
-    if (playerWin) settled.drops = intDropItems(monster.dropItems, from);
+    announce(change);
     return settled;
 }
 

@@ -233,7 +233,7 @@ GoodsResult RunData::feedFurnace(FurnaceKind kind, int uniqueId, int materialCcI
     });
     updateSMaterialById(materialCcId, material->ccTypeId, m - taken, true);
 
-    BoardChange change = cpUpdateCPMaterialCard(materialCcId, allIn);
+    BoardChange change = board().materialCountChanged(materialCcId, allIn);
     change.done = true;
     if (const int slot = getCommonCardCPIdx(furnace->ccId, false, uniqueId); slot >= 0) change.refreshed.push_back(slot);
     const FurnaceReadiness readiness = checkFurnaceReadiness(kind, uniqueId);
@@ -270,7 +270,7 @@ GoodsResult RunData::takeFurnaceProducts(FurnaceKind kind, int uniqueId, std::ve
     for (int i = 0; i < n; ++i) {
         const int ccId = furnace->products[static_cast<std::size_t>(getLotteryResult(weights))].first;
         productsOut.push_back(ccId);
-        change.merge(cpShopCardDropItem(ccId, 1));
+        change.merge(board().receiveBought(ccId, 1));
     }
     change.done = true;
     if (const int slot = getCommonCardCPIdx(furnace->ccId, false, uniqueId); slot >= 0) change.refreshed.push_back(slot);
@@ -296,7 +296,7 @@ GoodsResult RunData::sellFurnace(FurnaceKind kind, int uniqueId) {
         deleteSMFurnaceByIds(modelId, uniqueId);
     else
         deleteSEFurnaceByIds(modelId, uniqueId);
-    GoodsResult result = goodsDone(slot >= 0 ? cpRemoveCard(slot) : BoardChange{});
+    GoodsResult result = goodsDone(slot >= 0 ? board().clear(slot) : BoardChange{});
     EventManager::instance().callUpdateHUDCurrency();
     return result;
 }

@@ -99,8 +99,16 @@ RunData::GiftCodeResult RunData::redeemGiftCode(std::string_view input) {
     std::vector<Goods> goods = getGiftCodeGoods(*row);
     if (Refusal r = checkRewardGoods(goods)) return {r, {}};
     updateGiftCodeRecords(id);
-    handOverGoods(goods);
+    announce(board().receiveGranted(goods));
     return {std::nullopt, std::move(goods)};
+}
+
+void RunData::removeGiftCard(int slot) {
+    if (getCPCardEntry(slot).cardType() != giftCardType) {
+        logWarning("礼帖已不在卡池第 " + std::to_string(slot) + " 格");
+        return;
+    }
+    announce(board().clear(slot));
 }
 
 Refusal RunData::claimGiftCard() {
@@ -108,7 +116,7 @@ Refusal RunData::claimGiftCard() {
     const std::vector<Goods> goods(giftCardRewards.begin(), giftCardRewards.end());
     if (Refusal r = checkRewardGoods(goods)) return r;
     changeGiftRecord();
-    handOverGoods(goods);
+    announce(board().receiveGranted(goods));
     return std::nullopt;
 }
 

@@ -85,6 +85,7 @@ bool RunData::upgradeJinDanByType(int idx) {
     updateSMaterialById(ccId, static_cast<int>(commonCardType::extra_level_exp), left, true);
     setJinDanAttrValue(idx, level);
     updatePlayerAttrs();
+    announce(board().materialCountChanged(ccId, left <= 0));
     return left <= 0;
 }
 

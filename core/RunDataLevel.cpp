@@ -111,6 +111,8 @@ bool RunData::playerUpgrade() {
     p.cntHealth = p.finalHealth;
     checkBookUnlock();
     updateAccessShopList();
+    // The realm card of the new level (and any that waited) comes now, or is named as waiting.
+    announce(board().grantDueRealmCards());
     return true;
 }
 

@@ -80,7 +80,7 @@ int RunData::getManufactoryPending(int mType) {
     return static_cast<int>(std::min<std::int64_t>(cycles * std::max(0, row->amount), std::numeric_limits<int>::max()));
 }
 
-Refusal RunData::harvestManufactory(int mType, const CardRect& from) {
+Refusal RunData::harvestManufactory(int mType) {
     const StorageManufactory* workshop = getSManufactoryByType(mType);
     const ManufactoryItem* row = workshop ? getManufactoryByLevel(mType, workshop->cntLevel) : nullptr;
     if (!row) {
@@ -90,9 +90,9 @@ Refusal RunData::harvestManufactory(int mType, const CardRect& from) {
     const int pending = getManufactoryPending(mType);
     if (pending <= 0) return std::string("当前没有资源");
     // Nothing is given up: on a full board the harvest waits, its clock kept.
-    if (!canPlaceGoods(row->productId, pending)) return std::string(cardPoolFullText);
+    if (!board().canPlace(row->productId, pending)) return std::string(cardPoolFullText);
     updateSManufactoryHTByType(mType);
-    EventManager::instance().callExploreCardDropMaterials(row->productId, pending, from, false);
+    announce(board().receiveFound(row->productId, pending));
     return std::nullopt;
 }
 
@@ -113,7 +113,7 @@ Refusal RunData::upgradeManufactoryWithCost(int mType) {
     if (needsMaterial) {
         const int left = held - row->materialNum;
         updateSMaterialById(row->upgradeMaterial, getCCTValueByCCId(row->upgradeMaterial), left, true);
-        events.callUpdateCPMaterialCard(row->upgradeMaterial, left <= 0);
+        announce(board().materialCountChanged(row->upgradeMaterial, left <= 0));
     }
     upgradeManufactory(mType);
     events.callUpdateHUDCurrency();

@@ -18,9 +18,8 @@ constexpr int inRingFlag = 1;
 GoodsResult goodsDone(BoardChange board) {
     GoodsResult result;
     result.done = true;
-    const bool namesSomething = !board.rebuilt.empty() || !board.refreshed.empty() || board.fly || board.notice;
     result.board = std::move(board);
-    if (namesSomething) EventManager::instance().callBoardChanged(result.board);
+    announce(result.board);
     return result;
 }
 
@@ -113,13 +112,13 @@ GoodsResult RunData::sellSMaterial(int ccId, bool keepOne) {
         if (held <= 1) return GoodsResult::refusedWith("只剩1张", false);
         updateCurrency(totalPrice(card->sellPrice, held - 1), true);
         updateSMaterialById(ccId, type, 1, true);
-        GoodsResult result = goodsDone(cpUpdateCPMaterialCard(ccId, false));
+        GoodsResult result = goodsDone(board().materialCountChanged(ccId, false));
         EventManager::instance().callUpdateHUDCurrency();
         return result;
     }
     updateCurrency(totalPrice(card->sellPrice, std::max(held, 0)), true);
     // Deletes the record too, and frees its place in the ring when it lay there.
-    GoodsResult result = goodsDone(cpUpdateCPMaterialCard(ccId, true));
+    GoodsResult result = goodsDone(board().materialCountChanged(ccId, true));
     EventManager::instance().callUpdateHUDCurrency();
     EventManager::instance().callUpdateBackpackHUD();
     return result;
@@ -131,9 +130,9 @@ GoodsResult RunData::getoutSMaterial(int ccId) {
         logWarning("储物戒指中没有这种材料: " + std::to_string(ccId));
         return {};
     }
-    if (!canGetoutSMaterial(ccId)) return GoodsResult::refusedWith(std::string(cardPoolFullText));
-    const BoardChange change = cpGetoutSMaterialCard(ccId);
-    if (!change.done) return GoodsResult{false, change.notice, {}};
+    if (!board().canTakeOutMaterial(ccId)) return GoodsResult::refusedWith(std::string(cardPoolFullText));
+    const BoardChange change = board().takeOutMaterial(ccId);
+    if (!change.done) return GoodsResult::refusedWith(std::string(cardPoolFullText));
     GoodsResult result = goodsDone(change);
     EventManager::instance().callUpdateBackpackHUD();
     return result;

@@ -157,7 +157,7 @@ UseResult RunData::useSMedicine(int ccId, int n) {
         use.tip += ' ';
     }
     use.held = held - n;
-    use.result = goodsDone(cpUpdateSMedicineCard(ccId, use.held <= 0));
+    use.result = goodsDone(board().pillCountChanged(ccId, use.held <= 0));
     return use;
 }
 
@@ -188,7 +188,7 @@ UseResult RunData::useSMaterial(int ccId, int n) {
         use.tip = gainText(static_cast<std::int64_t>(card->effect3) * n, "修为");
     }
     use.held = held - n;
-    use.result = goodsDone(cpUpdateCPMaterialCard(ccId, use.held <= 0));
+    use.result = goodsDone(board().materialCountChanged(ccId, use.held <= 0));
     if (use.held <= 0) EventManager::instance().callUpdateBackpackHUD();
     return use;
 }
@@ -209,16 +209,16 @@ GoodsResult RunData::sellStackFromPillPopup(int ccId, int n) {
     if (n < held) {
         if (medicine) {
             updateSMedicineById(ccId, held - n, true);
-            result = goodsDone(cpUpdateSMedicineCard(ccId, false));
+            result = goodsDone(board().pillCountChanged(ccId, false));
         } else {
             updateSMaterialById(ccId, material->ccTypeId, held - n, true);
-            result = goodsDone(cpUpdateCPMaterialCard(ccId, false));
+            result = goodsDone(board().materialCountChanged(ccId, false));
         }
     } else if (medicine) {
         medicine->quantity = 0;  // a limited pill keeps its record and usedNum
-        result = goodsDone(cpUpdateSMedicineCard(ccId, true));
+        result = goodsDone(board().pillCountChanged(ccId, true));
     } else {
-        result = goodsDone(cpUpdateCPMaterialCard(ccId, true));
+        result = goodsDone(board().materialCountChanged(ccId, true));
         EventManager::instance().callUpdateBackpackHUD();
     }
     EventManager::instance().callUpdateHUDCurrency();

@@ -158,13 +158,13 @@ Refusal RunData::buyShopItem(int sId, int ccId, bool bulk) {
     }
     // Whatever the buttons show: once bought, a once-only good stays sold out.
     if (purchase.onceOnly && checkShopItemBought(sId, ccId)) return std::string("已购买");
-    if (!canPlaceGoods(ccId, purchase.count)) return std::string(cardPoolFullText);
+    if (!board().canPlace(ccId, purchase.count)) return std::string(cardPoolFullText);
     if (!checkCurrencyEnough(purchase.cost)) return std::string(noStonesText);
     if (purchase.onceOnly) updateSShopRPR(sId, ccId);
     updateCurrency(purchase.cost, false);
     auto& events = EventManager::instance();
     events.callUpdateHUDCurrency();
-    events.callShopCardDropItem(ccId, purchase.count);
+    announce(board().receiveBought(ccId, purchase.count));
     return std::nullopt;
 }
 

@@ -52,7 +52,7 @@ Refusal RunData::processSignReward(int cntDay) {
     if (!checkSignByTime(cntDay)) return "没到刷新时间";
     if (Refusal r = checkRewardGoods({{row.ccId, row.number}})) return r;
     changeSignStat(cntDay);
-    handOverGoods({{row.ccId, row.number}});
+    announce(board().receiveGranted({{row.ccId, row.number}}));
     return std::nullopt;
 }
 

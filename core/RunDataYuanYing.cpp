@@ -44,7 +44,9 @@ RealmOutcome RunData::upgradeYuanYing() {
     if (!checkYYUpgrade()) return {"材料不足", {}};
     ++playerData.yuanyinData.level;
     const int pill = next->upgradeMaterial;
-    updateSMedicineById(pill, getSMedicineNumByCCId(pill) - next->materialNum, true);
+    const int left = getSMedicineNumByCCId(pill) - next->materialNum;
+    updateSMedicineById(pill, left, true);
+    announce(board().pillCountChanged(pill, left <= 0));
     return {};
 }
 
@@ -58,22 +60,26 @@ std::string RunData::yuanyingRollRefusal(bool isAD) const {
         return "寻宝失败，请稍后再试";
     }
     // Nothing paid for may be lost to a full board.
-    if (!canPlaceAll(mostARollGives(*row))) return std::string(cardPoolFullText);
+    if (!board().canPlaceAll(mostARollGives(*row))) return std::string(cardPoolFullText);
     return "";
 }
 
-YuanYingRoll RunData::yuanyingNormalRoll(CardRect from) {
+YuanYingRoll RunData::yuanyingNormalRoll() {
     if (std::string why = yuanyingRollRefusal(false); !why.empty()) return {why, {}};
     updateEnergy(yuanyingCost, false);
     updateNormalYYTimes();
-    return {{}, intDropItems(getYuanYingDataByLevel()->drops, from)};
+    std::vector<Goods> drops = rollDropItems(getYuanYingDataByLevel()->drops);
+    announce(board().receiveGranted(drops));
+    return {{}, std::move(drops)};
 }
 
-YuanYingRoll RunData::yuanyingADReward(CardRect from) {
+YuanYingRoll RunData::yuanyingADReward() {
     if (std::string why = yuanyingRollRefusal(true); !why.empty()) return {why, {}};
     updateADCountTimes();
     updateADYYTimes();
-    return {{}, intDropItems(getYuanYingDataByLevel()->drops, from)};
+    std::vector<Goods> drops = rollDropItems(getYuanYingDataByLevel()->drops);
+    announce(board().receiveGranted(drops));
+    return {{}, std::move(drops)};
 }
 
 }  // namespace lingka

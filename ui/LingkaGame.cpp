@@ -142,7 +142,7 @@ public:
             if (!RunData::getCommonCardById(ccId)) return "no catalogue card " + action.substr(5);
             if (action[0] == 'd') {
                 // Goods reach the board as a purchase's do.
-                events.callShopCardDropItem(ccId, clampToInt(n));
+                announce(run.board().receiveBought(ccId, clampToInt(n)));
             } else {
                 // As a map's find: from the board's first map card, flying to the stack.
                 CardsPool* board = findBoard(app);
@@ -151,8 +151,7 @@ public:
                     if (run.getCPCardEntry(slot).typeValue == static_cast<int>(RunData::commonCardType::explore))
                         from = board->slotScreenRect(slot);
                 if (!from) return "no map card on the board";
-                events.callExploreCardDropMaterials(ccId, clampToInt(n), CardRect{from->x, from->y, from->w, from->h},
-                                                    true);
+                announce(run.board().receiveFound(ccId, clampToInt(n), CardRect{from->x, from->y, from->w, from->h}));
             }
         } else {
             return "unknown developer action '" + action + "'";

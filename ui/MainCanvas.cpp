@@ -190,8 +190,6 @@ void MainCanvas::subscribeHandlers() {
             OnShowCommonCardPopup(ccpIdx, ccId, cpIdx, uiId);
         }));
     handlers_.push_back(e.closeCommonCardPopup.subscribe([this] { OnCloseCommonCardPopup(); }));
-    handlers_.push_back(e.blueprintComplete.subscribe(
-        [this](const int& ccId, const int& pId, const int& cpIdx) { OnBlueprintComplete(ccId, pId, cpIdx); }));
     handlers_.push_back(e.showAttrsTipPopup.subscribe([this](const std::string& aType) { OnShowAttrsTipPopup(aType); }));
     handlers_.push_back(
         e.toggleAutoLearnBook.subscribe([this](const int& pIdx, const bool& isOn) { OnToggleAutoLearnBook(pIdx, isOn); }));
@@ -271,8 +269,6 @@ void MainCanvas::OnStartMainGame() {
     offlineRewards();
     // After the settlement: the HUD shows the record as the absence left it.
     refreshHud();
-    // Realm cards that waited for a slot (or a board that lost them) are placed now, or named as waiting.
-    EventManager::instance().callCheckPlayerExtraLevel();
     if (auto* pool = dynamic_cast<CardsPool*>(cardsPool_.get())) pool->scrollToLeftEdge();
 }
 
@@ -578,8 +574,6 @@ void MainCanvas::OnShowCommonCardPopup(int ccpIdx, int ccId, int cpIdx, int uiId
 }
 
 void MainCanvas::OnCloseCommonCardPopup() { popups_->togglePopup(false); }
-
-void MainCanvas::OnBlueprintComplete(int, int, int) { popups_->togglePopup(false); }
 
 void MainCanvas::OnShowAttrsTipPopup(const std::string& aType) { popups_->showAttrsTipPopup(aType); }
 

@@ -111,7 +111,6 @@ public:
     void OnShowPlayerContainer(bool isShow);
     void OnShowCommonCardPopup(int ccpIdx, int ccId, int cpIdx, int uiId);
     void OnCloseCommonCardPopup();
-    void OnBlueprintComplete(int ccId, int pId, int cpIdx);
     void OnShowAttrsTipPopup(const std::string& aType);
     void OnToggleAutoLearnBook(int pIdx, bool isOn);
     void OnExploreCardBattle(int ecId, const NPCData& cntNPC, bool isBoss);
@@ -119,7 +118,7 @@ public:
     void OnUseMaterialByType(int aIdx);
     void OnUseMedicineByType(int aIdx);
 
-    static constexpr std::size_t handlerCount = 19;
+    static constexpr std::size_t handlerCount = 18;
     // Seconds between looks at an empty book slot: no frame is spent on it.
     static constexpr double emptyBookSlotPoll = 1.0;
 

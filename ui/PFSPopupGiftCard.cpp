@@ -77,9 +77,7 @@ void PFSPopupGiftCard::zRewardBtn() {
         rewardBtn_->label().setText("关闭");
         return;
     }
-    // Taken already: the card leaves the board, if it is still the card of that slot.
-    if (run.getCPCardEntry(cntCPIdx_).cardType() == cardType) events.callDeleteGiftCard(cntCPIdx_);
-    else logWarning("礼帖已不在卡池第 " + std::to_string(cntCPIdx_) + " 格");
+    run.removeGiftCard(cntCPIdx_);
     events.callCloseCommonCardPopup();
 }
 

@@ -14,7 +14,7 @@ namespace lingka::ui {
 
 class PFSPopupGiftCard final : public PopupFrame {
 public:
-    static constexpr int cardType = 15;
+    static constexpr int cardType = 15;  // RunData::giftCardType
     static constexpr engine::Vec2 frameSize{880, 1060};
 
     PFSPopupGiftCard(engine::App& app, int ccId, int cpIdx);

@@ -113,9 +113,8 @@ void PFSPopupManufactory::refresh() {
 }
 
 void PFSPopupManufactory::zHarvest() {
-    const Rect r = restingRect();
     const int pending = RunData::instance().getManufactoryPending(type_);
-    if (const Refusal refused = RunData::instance().harvestManufactory(type_, CardRect{r.x, r.y, r.w, r.h})) {
+    if (const Refusal refused = RunData::instance().harvestManufactory(type_)) {
         EventManager::instance().callShowWarningPopup(*refused, true);
         return;
     }

@@ -10,7 +10,7 @@ protected:
     // 0 market, 1 character, 2 map 1, then a card of each kind a drop tells apart.
     void SetUp() override {
         BoardTest::SetUp();
-        for (int ccId : {4, 7, 8, 9, 10, 14, 15, 16}) run().cpShopCardDropItem(ccId, 2);
+        for (int ccId : {4, 7, 8, 9, 10, 14, 15, 16}) run().board().receiveBought(ccId, 2);
         putInSlot(11, "m-70001");
         putInSlot(12, "m-70000");
         putInSlot(13, "c-50002-404-404");  // a card the tables no longer hold
@@ -55,29 +55,29 @@ TEST_F(BoardDropTest, EachDropIsDecidedByBothCards) {
         {kAlchemyFurnace, kAlchemy, DropAction::swap},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(run().resolveDrop(c.from, c.to), c.action) << c.from << " onto " << c.to;
+        EXPECT_EQ(run().board().resolveDrop(c.from, c.to), c.action) << c.from << " onto " << c.to;
 
     fillRing();
-    EXPECT_EQ(run().resolveDrop(kAlchemy, kRing), DropAction::ringFull);
+    EXPECT_EQ(run().board().resolveDrop(kAlchemy, kRing), DropAction::ringFull);
     EXPECT_TRUE(log.contains("储物戒指满了"));
 }
 
 TEST_F(BoardDropTest, SwapExchangesExactlyTwoEntries) {
     const auto before = cards();
-    ASSERT_TRUE(run().cpSwapPositions(5, 9));
+    ASSERT_TRUE(run().board().swap(5, 9));
     for (int i = 0; i < 72; ++i) {
         const int from = i == 5 ? 9 : (i == 9 ? 5 : i);
         EXPECT_EQ(slot(i), before[static_cast<std::size_t>(from)]) << i;
     }
     for (const auto& [a, b] : {std::pair{5, 5}, std::pair{-1, 5}, std::pair{5, 72}}) {
         const auto now = cards();
-        EXPECT_FALSE(run().cpSwapPositions(a, b));
+        EXPECT_FALSE(run().board().swap(a, b));
         EXPECT_EQ(cards(), now);
     }
 }
 
 TEST_F(BoardDropTest, PuttingAwayEmptiesTheSlotAndKeepsTheRecord) {
-    const BoardChange ring = run().putAwayCard(kAlchemy);
+    const BoardChange ring = run().board().putAway(kAlchemy);
     EXPECT_EQ(ring.rebuilt, (std::vector<int>{kAlchemy}));
     EXPECT_EQ(slot(kAlchemy), "n");
     EXPECT_EQ(run().getSMaterialByCCId(7)->bpId, 1);
@@ -86,15 +86,15 @@ TEST_F(BoardDropTest, PuttingAwayEmptiesTheSlotAndKeepsTheRecord) {
     ASSERT_EQ(run().getSMaterialInBP().size(), 1u);
     EXPECT_EQ(run().getSMaterialInBP()[0].ccId, 7);
 
-    run().putAwayCard(2);
+    run().board().putAway(2);
     EXPECT_EQ(slot(2), "n");
     EXPECT_EQ(run().getSExploreCardById(1)->bpId, 1);
 
     const auto before = cards();
-    EXPECT_FALSE(run().putAwayCard(kCommon).done);  // common materials stay on the board
-    EXPECT_FALSE(run().putAwayCard(kRing).done);
+    EXPECT_FALSE(run().board().putAway(kCommon).done);  // common materials stay on the board
+    EXPECT_FALSE(run().board().putAway(kRing).done);
     fillRing();
-    EXPECT_FALSE(run().putAwayCard(kForging).done);
+    EXPECT_FALSE(run().board().putAway(kForging).done);
     EXPECT_EQ(cards(), before);
 }
 

@@ -8,6 +8,7 @@
 // Map 1 grants the map collection when finished, map 2 the storage ring.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "RunDataFixture.h"
@@ -85,6 +86,30 @@ protected:
             if (entry == "n") entry = "c-50014-17-17";
     }
     void putInSlot(int i, const std::string& entry) { cards().at(static_cast<std::size_t>(i)) = entry; }
+
+    // How many of each catalogue card the player holds: a stack's count (on
+    // the board or in the ring), else the cards of it on the board.
+    std::map<int, int> holdings() {
+        std::map<int, int> held;
+        for (const auto& m : player().strgMaterialList) held[m.ccId] += m.cpQuantity;
+        for (const auto& m : player().strgMedicineList) held[m.ccId] += m.quantity;
+        for (const auto& text : cards()) {
+            const CardEntry entry = CardEntry::parse(text);
+            const auto kind = cardKindOfType(entry.cardType());
+            if (entry.isCard() && kind != CardKind::materialStack && kind != CardKind::medicineStack) ++held[entry.ccId];
+        }
+        return held;
+    }
+    // What the player gained since `before`: "ccId*count", in ccId order.
+    std::vector<std::string> gainedSince(const std::map<int, int>& before) {
+        std::vector<std::string> gained;
+        for (const auto& [ccId, count] : holdings()) {
+            const auto was = before.find(ccId);
+            const int more = count - (was == before.end() ? 0 : was->second);
+            if (more > 0) gained.push_back(std::to_string(ccId) + "*" + std::to_string(more));
+        }
+        return gained;
+    }
     // A full storage ring: alchemy materials 1001 on, one of each, up to its 24 kinds.
     void fillRing() {
         for (int ccId = 1001; player().cntBPCapacity < RunData::bpMaxCapacity; ++ccId) {

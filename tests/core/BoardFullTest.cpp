@@ -11,10 +11,10 @@ protected:
     // Common material 4 and pill 11 on the board, forging material 8 in the ring.
     void SetUp() override {
         BoardTest::SetUp();
-        run().cpShopCardDropItem(4, 1);
-        run().cpShopCardDropItem(11, 1);
-        run().cpShopCardDropItem(8, 1);
-        ASSERT_TRUE(run().putAwayCard(run().getCommonCardCPIdx(8, true, 0)).done);
+        run().board().receiveBought(4, 1);
+        run().board().receiveBought(11, 1);
+        run().board().receiveBought(8, 1);
+        ASSERT_TRUE(run().board().putAway(run().getCommonCardCPIdx(8, true, 0)).done);
     }
     void expectBoardUnchanged(const std::vector<std::string>& before) {
         EXPECT_EQ(cards(), before);
@@ -44,44 +44,44 @@ TEST_F(BoardFullTest, AskingFirstCountsOnlyTheSlotsNewCardsNeed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.goods.front().ccId << " x" << c.goods.size());
-        EXPECT_EQ(run().getSlotsNeeded(c.goods), c.needed);
-        EXPECT_EQ(run().canPlaceAll(c.goods), c.needed >= 0 && c.needed <= 1);
+        EXPECT_EQ(run().board().slotsNeeded(c.goods), c.needed);
+        EXPECT_EQ(run().board().canPlaceAll(c.goods), c.needed >= 0 && c.needed <= 1);
     }
     putInSlot(40, "c-50014-17-17");
-    EXPECT_TRUE(run().canPlaceGoods(4, 5));
-    EXPECT_FALSE(run().canPlaceGoods(7, 1));
+    EXPECT_TRUE(run().board().canPlace(4, 5));
+    EXPECT_FALSE(run().board().canPlace(7, 1));
 }
 
 TEST_F(BoardFullTest, GoodsOfACardOnTheBoardStackOnAFullBoard) {
     fillBoard();
     const auto before = cards();
-    EXPECT_TRUE(run().cpShopCardDropItem(4, 5).done);
-    EXPECT_TRUE(run().cpExploreCardDropMaterials(4, 2, false).done);
-    EXPECT_TRUE(run().cpShopCardDropItem(11, 3).done);
+    EXPECT_TRUE(run().board().receiveBought(4, 5).done);
+    EXPECT_TRUE(run().board().receiveFound(4, 2).done);
+    EXPECT_TRUE(run().board().receiveBought(11, 3).done);
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 8);
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 4);
     expectBoardUnchanged(before);
 }
 
 TEST_F(BoardFullTest, ArrivalsForAStackInTheRingJoinItThere) {
-    const BoardChange bought = run().cpShopCardDropItem(8, 4);
+    const BoardChange bought = run().board().receiveBought(8, 4);
     EXPECT_EQ(run().getSMaterialNumByCCId(8), 5);
     EXPECT_EQ(run().getSMaterialByCCId(8)->bpId, 1);
     EXPECT_EQ(player().cntBPCapacity, 1);
     EXPECT_EQ(run().getCommonCardCPIdx(8, true, 0), -1);
-    EXPECT_EQ(bought.notice, (BoardNotice{"玄铁×4已放入储物戒指", false}));
+    EXPECT_EQ(bought.notices, (std::vector<BoardNotice>{{"玄铁×4已放入储物戒指", false}}));
 
     // A map's drop flies to the ring's card when it lies on the board.
     putInSlot(20, "m-70001");
-    const BoardChange dropped = run().cpExploreCardDropMaterials(8, 2, true);
+    const BoardChange dropped = run().board().receiveFound(8, 2, CardRect{});
     EXPECT_EQ(dropped.fly, (FlyCard{8, 2, 20}));
-    EXPECT_FALSE(dropped.notice);
+    EXPECT_TRUE(dropped.notices.empty());
 
     // Counting it down where it lies keeps it in the ring; using it up frees its place.
     run().updateSMaterialById(8, 50006, 1, true);
     EXPECT_EQ(run().getSMaterialByCCId(8)->bpId, 1);
     const auto before = cards();
-    run().cpUpdateCPMaterialCard(8, true);
+    run().board().materialCountChanged(8, true);
     EXPECT_EQ(run().getSMaterialByCCId(8), nullptr);
     EXPECT_EQ(player().cntBPCapacity, 0);
     EXPECT_EQ(cards(), before);
@@ -91,24 +91,24 @@ TEST_F(BoardFullTest, UnaskedGoodsGoIntoTheRingOrAreNamedAsLost) {
     fillBoard();
     const auto before = cards();
 
-    const BoardChange toRing = run().cpExploreCardDropMaterials(7, 3, false);
+    const BoardChange toRing = run().board().receiveFound(7, 3);
     EXPECT_TRUE(toRing.done);
-    EXPECT_EQ(toRing.notice, (BoardNotice{"卡池已满，灵草×3已放入储物戒指", false}));
+    EXPECT_EQ(toRing.notices, (std::vector<BoardNotice>{{"卡池已满，灵草×3已放入储物戒指", false}}));
     EXPECT_EQ(run().getSMaterialNumByCCId(7), 3);
     EXPECT_EQ(run().getSMaterialByCCId(7)->bpId, 1);
     EXPECT_EQ(player().cntBPCapacity, 2);
 
     fillRing();
-    const BoardChange lost = run().cpShopCardDropItem(16, 2);
+    const BoardChange lost = run().board().receiveBought(16, 2);
     EXPECT_FALSE(lost.done);
-    EXPECT_EQ(lost.notice, (BoardNotice{"卡池已满，道基灵液×2已丢失", true}));
+    EXPECT_EQ(lost.notices, (std::vector<BoardNotice>{{"卡池已满，道基灵液×2已丢失", true}}));
     EXPECT_EQ(run().getSMaterialByCCId(16), nullptr);
 
     // Nothing is created for a card that cannot be placed.
-    const BoardChange piece = run().cpShopCardDropItem(12, 1);
-    EXPECT_EQ(piece.notice, (BoardNotice{"卡池已满，青锋剑已丢失", true}));
+    const BoardChange piece = run().board().receiveBought(12, 1);
+    EXPECT_EQ(piece.notices, (std::vector<BoardNotice>{{"卡池已满，青锋剑已丢失", true}}));
     EXPECT_TRUE(run().sEqpmtList().empty());
-    EXPECT_FALSE(run().cpShopCardDropItem(5, 1).done);
+    EXPECT_FALSE(run().board().receiveBought(5, 1).done);
     EXPECT_TRUE(run().sBookList().empty());
     expectBoardUnchanged(before);
 }
@@ -118,69 +118,69 @@ TEST_F(BoardFullTest, MenuCardOfAFinishedMapWaitsForASlot) {
     fillBoard();
     const auto before = cards();
 
-    const BoardChange waiting = run().cpInitMenuCard("m-70000");
+    const BoardChange waiting = run().board().grantMenuCard(70000);
     EXPECT_FALSE(waiting.done);
-    EXPECT_EQ(waiting.notice, (BoardNotice{"卡池已满，坤舆万图集将在卡池有空位时放入", false}));
+    EXPECT_EQ(waiting.notices, (std::vector<BoardNotice>{{"卡池已满，坤舆万图集将在卡池有空位时放入", false}}));
     expectBoardUnchanged(before);
 
-    const BoardChange sold = run().cpRemoveCard(30);
+    const BoardChange sold = run().board().clear(30);
     EXPECT_EQ(slot(30), "m-70000");
     EXPECT_EQ(sold.rebuilt, (std::vector<int>{30}));
-    EXPECT_FALSE(run().cpInitMenuCard("m-70000").done);  // already there
+    EXPECT_FALSE(run().board().grantMenuCard(70000).done);  // already there
     EXPECT_EQ(run().getCPIdxOfEntry("m-70000"), 30);
 
-    EXPECT_FALSE(run().cpInitMenuCard("m-8").done);  // not a menu card
+    EXPECT_FALSE(run().board().grantMenuCard(8).done);  // not a menu card
 }
 
 TEST_F(BoardFullTest, RealmCardOfALevelWaitsForASlot) {
     player().mainLevel = 2;
     fillBoard();
     const auto before = cards();
-    const BoardChange waiting = run().cpCheckPlayerExtraLevel();
-    EXPECT_EQ(waiting.notice, (BoardNotice{"卡池已满，炼气将在卡池有空位时放入", false}));
+    const BoardChange waiting = run().board().grantDueRealmCards();
+    EXPECT_EQ(waiting.notices, (std::vector<BoardNotice>{{"卡池已满，炼气将在卡池有空位时放入", false}}));
     expectBoardUnchanged(before);
 
-    run().cpRemoveCard(50);
+    run().board().clear(50);
     EXPECT_EQ(slot(50), "c-50012-14-14");
 
     // With room the card comes at once, and only once.
-    run().cpRemoveCard(60);
-    run().cpRemoveCard(61);
+    run().board().clear(60);
+    run().board().clear(61);
     player().mainLevel = 3;
-    EXPECT_EQ(run().cpCheckPlayerExtraLevel().rebuilt, (std::vector<int>{60}));
+    EXPECT_EQ(run().board().grantDueRealmCards().rebuilt, (std::vector<int>{60}));
     EXPECT_EQ(slot(60), "c-50012-15-15");
-    EXPECT_FALSE(run().cpCheckPlayerExtraLevel().done);
+    EXPECT_FALSE(run().board().grantDueRealmCards().done);
     EXPECT_EQ(slot(61), "n");
     player().mainLevel = 1;
-    EXPECT_FALSE(run().cpCheckPlayerExtraLevel().done);
+    EXPECT_FALSE(run().board().grantDueRealmCards().done);
 }
 
 TEST_F(BoardFullTest, TakeOutsOnAFullBoardLeaveTheCardWhereItWas) {
-    run().putAwayCard(2);  // map 1 into the collection
+    run().board().putAway(2);  // map 1 into the collection
     fillBoard();
     const auto before = cards();
-    EXPECT_FALSE(run().canGetoutExploreCard(1));
-    EXPECT_FALSE(run().canGetoutSMaterial(8));
-    EXPECT_TRUE(run().canGetoutSMaterial(4));  // its card is on the board
+    EXPECT_FALSE(run().board().canTakeOutMap(1));
+    EXPECT_FALSE(run().board().canTakeOutMaterial(8));
+    EXPECT_TRUE(run().board().canTakeOutMaterial(4));  // its card is on the board
 
     // The popups flag the card as taken out before they raise the event.
     run().toggleSECBackpackStat(1, false);
-    EXPECT_EQ(run().cpGetoutExploreCard(1).notice, (BoardNotice{"卡池已满", true}));
+    EXPECT_EQ(run().board().takeOutMap(1).notices, (std::vector<BoardNotice>{{"卡池已满", true}}));
     EXPECT_EQ(run().getSExploreCardById(1)->bpId, 1);
     run().toggleSMaterialBackpackStat(8, false);
-    EXPECT_EQ(run().cpGetoutSMaterialCard(8).notice, (BoardNotice{"卡池已满", true}));
+    EXPECT_EQ(run().board().takeOutMaterial(8).notices, (std::vector<BoardNotice>{{"卡池已满", true}}));
     EXPECT_EQ(run().getSMaterialByCCId(8)->bpId, 1);
     EXPECT_EQ(player().cntBPCapacity, 1);
     expectBoardUnchanged(before);
 
-    run().cpRemoveCard(10);
-    run().cpRemoveCard(11);
-    EXPECT_TRUE(run().canGetoutExploreCard(1));
+    run().board().clear(10);
+    run().board().clear(11);
+    EXPECT_TRUE(run().board().canTakeOutMap(1));
     run().toggleSECBackpackStat(1, false);
-    EXPECT_EQ(run().cpGetoutExploreCard(1).rebuilt, (std::vector<int>{10}));
+    EXPECT_EQ(run().board().takeOutMap(1).rebuilt, (std::vector<int>{10}));
     EXPECT_EQ(slot(10), "c-50000-1-1");
     EXPECT_EQ(run().getSExploreCardById(1)->bpId, RunData::inCardPoolFlag);
-    EXPECT_EQ(run().cpGetoutSMaterialCard(8).rebuilt, (std::vector<int>{11}));
+    EXPECT_EQ(run().board().takeOutMaterial(8).rebuilt, (std::vector<int>{11}));
     EXPECT_EQ(slot(11), "c-50006-8-8");
     EXPECT_EQ(player().cntBPCapacity, 0);
     EXPECT_EQ(run().getSMaterialNumByCCId(8), 1);
@@ -189,35 +189,35 @@ TEST_F(BoardFullTest, TakeOutsOnAFullBoardLeaveTheCardWhereItWas) {
 TEST_F(BoardFullTest, NextMapOnAFullBoardGoesToTheCollection) {
     fillBoard();
     const auto before = cards();
-    const BoardChange finished = run().cpExploreCardFinished(1);
-    EXPECT_EQ(finished.notice, (BoardNotice{"卡池已满，青木林已放入坤舆万图集", false}));
+    const BoardChange finished = run().board().grantNextMap(1);
+    EXPECT_EQ(finished.notices, (std::vector<BoardNotice>{{"卡池已满，青木林已放入坤舆万图集", false}}));
     ASSERT_NE(run().getSExploreCardById(2), nullptr);
     EXPECT_EQ(run().getSExploreCardById(2)->bpId, 1);
     expectBoardUnchanged(before);
-    EXPECT_FALSE(run().cpExploreCardFinished(1).done);  // map 2 is owned already
+    EXPECT_FALSE(run().board().grantNextMap(1).done);  // map 2 is owned already
     EXPECT_EQ(run().sExploreCardList().size(), 2u);
 
-    run().cpRemoveCard(70);
-    EXPECT_EQ(run().cpExploreCardFinished(44).rebuilt, (std::vector<int>{70}));
+    run().board().clear(70);
+    EXPECT_EQ(run().board().grantNextMap(44).rebuilt, (std::vector<int>{70}));
     EXPECT_EQ(slot(70), "c-50000-20-45");
-    EXPECT_FALSE(run().cpExploreCardFinished(45).done);  // no map beyond 45
+    EXPECT_FALSE(run().board().grantNextMap(45).done);  // no map beyond 45
     EXPECT_EQ(run().sExploreCardList().size(), 3u);
 }
 
 TEST_F(BoardFullTest, EquipmentTakenOffWaitsForASlot) {
-    run().cpShopCardDropItem(12, 1);
+    run().board().receiveBought(12, 1);
     const int cardSlot = run().getCPIdxOfEntry("c-50010-12-1");
     StorageEqpmt& piece = run().sEqpmtList().front();
     piece.isWearing = 1;
-    run().cpRemoveCard(cardSlot);  // worn: its card leaves the board
+    run().board().clear(cardSlot);  // worn: its card leaves the board
     fillBoard();
 
     piece.isWearing = 0;
-    const BoardChange off = run().cpUnwearEqpmt(piece);
-    EXPECT_EQ(off.notice, (BoardNotice{"卡池已满，青锋剑将在卡池有空位时放入", false}));
+    const BoardChange off = run().board().returnTakenOff(piece);
+    EXPECT_EQ(off.notices, (std::vector<BoardNotice>{{"卡池已满，青锋剑将在卡池有空位时放入", false}}));
     EXPECT_EQ(run().getCPIdxOfEntry("c-50010-12-1"), -1);
 
-    const BoardChange freed = run().cpUpdateSMedicineCard(11, true);
+    const BoardChange freed = run().board().pillCountChanged(11, true);
     EXPECT_EQ(freed.rebuilt.size(), 1u);
     EXPECT_EQ(slot(freed.rebuilt.front()), "c-50010-12-1");
 }

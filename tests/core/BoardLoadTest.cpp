@@ -49,8 +49,8 @@ TEST_F(BoardLoadTest, ShortBoardIsPaddedAndUnknownEntriesAreKept) {
 
     // The inert cards take part in nothing but stay where they are, in the save too.
     EXPECT_TRUE(run().getCPCardEntry(3).isInert());
-    EXPECT_EQ(run().resolveDrop(3, 10), DropAction::swap);
-    run().cpShopCardDropItem(4, 1);
+    EXPECT_EQ(run().board().resolveDrop(3, 10), DropAction::swap);
+    run().board().receiveBought(4, 1);
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 7);
     ASSERT_TRUE(autosaveGame());
     EXPECT_EQ(savedRecord().cardPoolList, board);
@@ -75,8 +75,8 @@ TEST_F(BoardLoadTest, LongerBoardGivesUpEmptySlotsInsteadOfCards) {
 // (a stack, a pill, a blueprint, both furnaces, a piece, the map): each card
 // comes back, on a full board as soon as a slot frees.
 TEST_F(BoardLoadTest, GoodsOnTheBoardWithoutTheirCardsGetThemBack) {
-    for (int ccId : {4, 11}) run().cpShopCardDropItem(ccId, 2);
-    for (int ccId : {6, 9, 10, 12, 12}) run().cpShopCardDropItem(ccId, 1);
+    for (int ccId : {4, 11}) run().board().receiveBought(ccId, 2);
+    for (int ccId : {6, 9, 10, 12, 12}) run().board().receiveBought(ccId, 1);
     const std::vector<std::string> goods{"c-50000-1-1", "c-50002-4-4", "c-50009-11-11", "c-50004-6-1",
                                          "c-50007-9-1", "c-50008-10-1", "c-50010-12-1", "c-50010-12-2"};
     ASSERT_TRUE(autosaveGame());
@@ -93,9 +93,9 @@ TEST_F(BoardLoadTest, GoodsOnTheBoardWithoutTheirCardsGetThemBack) {
     });
     for (const auto& entry : goods) EXPECT_FALSE(onBoard(entry)) << entry;
     EXPECT_RECORD_SOUND(player()) << "waiting for a slot is sound";
-    run().cpRemoveCard(5);
+    run().board().clear(5);
     EXPECT_NE(std::find(goods.begin(), goods.end(), run().cpCards()[5]), goods.end()) << "a waiting card came";
-    for (int slot = 6; slot < 6 + static_cast<int>(goods.size()) - 1; ++slot) run().cpRemoveCard(slot);
+    for (int slot = 6; slot < 6 + static_cast<int>(goods.size()) - 1; ++slot) run().board().clear(slot);
     for (const auto& entry : goods) EXPECT_TRUE(onBoard(entry)) << entry;
 }
 

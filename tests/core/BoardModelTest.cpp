@@ -41,8 +41,8 @@ TEST_F(BoardModelTest, EntryTextsAndLookups) {
     EXPECT_TRUE(run().getCPCardEntry(5).isInert());
     putInSlot(10, "c-50010-12-9");
     EXPECT_TRUE(run().getCPCardEntry(10).isInert());
-    EXPECT_EQ(run().resolveDrop(10, 2), DropAction::swap);
-    run().cpShopCardDropItem(4, 1);
+    EXPECT_EQ(run().board().resolveDrop(10, 2), DropAction::swap);
+    run().board().receiveBought(4, 1);
     EXPECT_TRUE(run().getCPCardEntry(5).isCard());
 
     EXPECT_EQ(RunData::getCCTValueByCCId(1), 50000);
@@ -93,14 +93,14 @@ TEST_F(BoardModelTest, StoredRecordOfACardEnteringTheBoard) {
 }
 
 TEST_F(BoardModelTest, StackingDropsShareOneCard) {
-    BoardChange first = run().cpExploreCardDropMaterials(4, 3, true);
+    BoardChange first = run().board().receiveFound(4, 3, CardRect{});
     EXPECT_EQ(slot(3), "c-50002-4-4");
     EXPECT_EQ(first.rebuilt, (std::vector<int>{3}));
     EXPECT_FALSE(first.fly);  // a new card does not fly
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 3);
 
     const auto before = cards();
-    BoardChange second = run().cpExploreCardDropMaterials(4, 2, true);
+    BoardChange second = run().board().receiveFound(4, 2, CardRect{});
     EXPECT_EQ(cards(), before);
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 5);
     EXPECT_TRUE(second.rebuilt.empty());
@@ -108,13 +108,13 @@ TEST_F(BoardModelTest, StackingDropsShareOneCard) {
     EXPECT_EQ(second.fly, (FlyCard{4, 2, 3}));
 
     // A harvest or purchase of the same goods refreshes without a fly card.
-    BoardChange third = run().cpShopCardDropItem(4, 1);
+    BoardChange third = run().board().receiveBought(4, 1);
     EXPECT_FALSE(third.fly);
     EXPECT_EQ(third.refreshed, (std::vector<int>{3}));
 
     // Pills stack the same way, on their own record.
-    run().cpShopCardDropItem(11, 2);
-    run().cpShopCardDropItem(11, 4);
+    run().board().receiveBought(11, 2);
+    run().board().receiveBought(11, 4);
     EXPECT_EQ(slot(4), "c-50009-11-11");
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 6);
     EXPECT_EQ(run().getSMaterialByCCId(11), nullptr);
@@ -123,17 +123,17 @@ TEST_F(BoardModelTest, StackingDropsShareOneCard) {
 
 TEST_F(BoardModelTest, InstanceAndSingleCardsTakeANewSlotPerArrival) {
     // Two pieces of equipment in one purchase make one card with one new piece.
-    run().cpShopCardDropItem(12, 2);
+    run().board().receiveBought(12, 2);
     EXPECT_EQ(slot(3), "c-50010-12-1");
     EXPECT_EQ(run().sEqpmtList().size(), 1u);
 
-    run().cpShopCardDropItem(12, 1);
-    run().cpShopCardDropItem(9, 1);
-    run().cpShopCardDropItem(6, 1);
-    run().cpShopCardDropItem(5, 1);
-    run().cpShopCardDropItem(5, 1);
-    run().cpShopCardDropItem(14, 1);
-    run().cpShopCardDropItem(17, 1);
+    run().board().receiveBought(12, 1);
+    run().board().receiveBought(9, 1);
+    run().board().receiveBought(6, 1);
+    run().board().receiveBought(5, 1);
+    run().board().receiveBought(5, 1);
+    run().board().receiveBought(14, 1);
+    run().board().receiveBought(17, 1);
     const std::vector<std::string> expected{"c-50010-12-2", "c-50007-9-1", "c-50004-6-1", "c-50003-5-5",
                                             "c-50003-5-5",  "c-50012-14-14", "c-50014-17-17"};
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(slot(4 + static_cast<int>(i)), expected[i]);
@@ -142,7 +142,7 @@ TEST_F(BoardModelTest, InstanceAndSingleCardsTakeANewSlotPerArrival) {
 }
 
 TEST_F(BoardModelTest, BoughtOrDroppedMapTakesTheMapPath) {
-    const BoardChange bought = run().cpShopCardDropItem(18, 1);
+    const BoardChange bought = run().board().receiveBought(18, 1);
     EXPECT_EQ(slot(3), "c-50000-18-3");
     EXPECT_EQ(bought.rebuilt, (std::vector<int>{3}));
     ASSERT_NE(run().getSExploreCardById(3), nullptr);
@@ -150,20 +150,20 @@ TEST_F(BoardModelTest, BoughtOrDroppedMapTakesTheMapPath) {
     EXPECT_EQ(run().getSMaterialByCCId(18), nullptr);
 
     // A map already owned, on the board or in the collection, is not given twice.
-    EXPECT_FALSE(run().cpExploreCardDropMaterials(18, 1, true).done);
+    EXPECT_FALSE(run().board().receiveFound(18, 1, CardRect{}).done);
     run().toggleSECBackpackStat(1, true);
     fillBoard();
-    const BoardChange owned = run().cpShopCardDropItem(1, 1);
+    const BoardChange owned = run().board().receiveBought(1, 1);
     EXPECT_FALSE(owned.done);
-    EXPECT_FALSE(owned.notice);  // nothing was lost
+    EXPECT_TRUE(owned.notices.empty());  // nothing was lost
     EXPECT_EQ(run().sExploreCardList().size(), 2u);
-    EXPECT_TRUE(run().canPlaceGoods(18, 1));
+    EXPECT_TRUE(run().board().canPlace(18, 1));
 }
 
 TEST_F(BoardModelTest, DroppedInstanceCardsAndPillsKeepTheirOwnPath) {
-    run().cpExploreCardDropMaterials(12, 1, true);
-    run().cpExploreCardDropMaterials(11, 3, true);
-    run().cpExploreCardDropMaterials(5, 2, true);  // a dropped book is a book card, not a stack
+    run().board().receiveFound(12, 1, CardRect{});
+    run().board().receiveFound(11, 3, CardRect{});
+    run().board().receiveFound(5, 2, CardRect{});  // a dropped book is a book card, not a stack
     EXPECT_EQ(slot(3), "c-50010-12-1");
     EXPECT_EQ(slot(4), "c-50009-11-11");
     EXPECT_EQ(slot(5), "c-50003-5-5");
@@ -177,7 +177,7 @@ TEST_F(BoardModelTest, ProductsAndTakenOffPiecesTakeTheSlotTheyReplace) {
     allowBrokenRecord("blueprint and equipment cards placed by hand, without records");
     putInSlot(10, "c-50004-6-1");
     const auto before = cards();
-    const BoardChange done = run().cpBlueprintComplete(9, 10);
+    const BoardChange done = run().board().replaceBlueprint(10, 9);
     EXPECT_EQ(slot(10), "c-50007-9-1");
     EXPECT_EQ(done.rebuilt, (std::vector<int>{10}));
     ASSERT_NE(run().getSMFurnaceByIds(1, 1), nullptr);
@@ -189,8 +189,8 @@ TEST_F(BoardModelTest, ProductsAndTakenOffPiecesTakeTheSlotTheyReplace) {
 
     // A product that stacks onto its card leaves the blueprint's slot empty.
     putInSlot(11, "c-50004-6-2");
-    run().cpShopCardDropItem(4, 1);  // slot 3
-    run().cpBlueprintComplete(4, 11);
+    run().board().receiveBought(4, 1);  // slot 3
+    run().board().replaceBlueprint(11, 4);
     EXPECT_EQ(slot(11), "n");
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 2);
 
@@ -198,39 +198,39 @@ TEST_F(BoardModelTest, ProductsAndTakenOffPiecesTakeTheSlotTheyReplace) {
     worn.ccId = 12;
     worn.uniqueId = 4;
     putInSlot(7, "c-50010-12-9");
-    EXPECT_EQ(run().cpReplaceEqpmt(7, worn).rebuilt, (std::vector<int>{7}));
+    EXPECT_EQ(run().board().putTakenOffInSlot(7, worn).rebuilt, (std::vector<int>{7}));
     EXPECT_EQ(slot(7), "c-50010-12-4");
 }
 
 TEST_F(BoardModelTest, CardsLeavingEmptyTheirSlot) {
-    run().cpShopCardDropItem(4, 3);   // slot 3
-    run().cpShopCardDropItem(19, 2);  // slot 4, a pill with a use limit
-    run().cpShopCardDropItem(11, 1);  // slot 5
+    run().board().receiveBought(4, 3);   // slot 3
+    run().board().receiveBought(19, 2);  // slot 4, a pill with a use limit
+    run().board().receiveBought(11, 1);  // slot 5
 
-    EXPECT_EQ(run().cpUpdateCPMaterialCard(4, false).refreshed, (std::vector<int>{3}));
-    EXPECT_EQ(run().cpUpdateCPMaterialCard(4, true).rebuilt, (std::vector<int>{3}));
+    EXPECT_EQ(run().board().materialCountChanged(4, false).refreshed, (std::vector<int>{3}));
+    EXPECT_EQ(run().board().materialCountChanged(4, true).rebuilt, (std::vector<int>{3}));
     EXPECT_EQ(slot(3), "n");
     EXPECT_EQ(run().getSMaterialByCCId(4), nullptr);
 
     // A limited pill keeps its record (and usedNum); an unlimited one does not.
     run().getSMedicineByCCId(19)->usedNum = 4;
-    run().cpUpdateSMedicineCard(19, true);
-    run().cpUpdateSMedicineCard(11, true);
+    run().board().pillCountChanged(19, true);
+    run().board().pillCountChanged(11, true);
     EXPECT_EQ(slot(4), "n");
     EXPECT_EQ(slot(5), "n");
     EXPECT_EQ(run().getSMedicineByCCId(11), nullptr);
     ASSERT_NE(run().getSMedicineByCCId(19), nullptr);
     run().getSMedicineByCCId(19)->quantity = 0;
-    run().cpShopCardDropItem(19, 2);
+    run().board().receiveBought(19, 2);
     EXPECT_EQ(slot(3), "c-50009-19-19");
     EXPECT_EQ(run().getSMedicineByCCId(19)->quantity, 2);
     EXPECT_EQ(run().getSMedicineByCCId(19)->usedNum, 4);
 
     putInSlot(6, "c-50014-17-17");  // a gift card: nothing holds it on the board
-    EXPECT_EQ(run().cpRemoveCard(6).rebuilt, (std::vector<int>{6}));
+    EXPECT_EQ(run().board().clear(6).rebuilt, (std::vector<int>{6}));
     EXPECT_EQ(slot(6), "n");
-    EXPECT_FALSE(run().cpRemoveCard(72).done);
-    EXPECT_FALSE(run().cpRemoveCard(-1).done);
+    EXPECT_FALSE(run().board().clear(72).done);
+    EXPECT_FALSE(run().board().clear(-1).done);
     EXPECT_EQ(cards().size(), 72u);
 }
 

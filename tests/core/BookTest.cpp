@@ -11,8 +11,6 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         auto& ev = EventManager::instance();
-        subs.push_back(ev.startLearnBook.subscribe([this](int, int cpIdx) { run().cpRemoveCard(cpIdx); }));
-        subs.push_back(ev.updateCPMaterialCard.subscribe([this](int ccId, bool gone) { run().cpUpdateCPMaterialCard(ccId, gone); }));
         subs.push_back(ev.toggleAutoLearnBook.subscribe([this](int p, bool on) { toggles.push_back({p, on}); }));
         subs.push_back(ev.completeLearnBook.subscribe([this](int p) { completed.push_back(p); }));
         subs.push_back(ev.showWarningPopup.subscribe([this](const std::string& text, bool) { notices.push_back(text); }));
@@ -20,7 +18,7 @@ protected:
 
     // A bought copy on the board; its slot.
     int buyBook() {
-        const BoardChange change = run().cpShopCardDropItem(5, 1);
+        const BoardChange change = run().board().receiveBought(5, 1);
         return change.rebuilt.at(0);
     }
     int bookCards() { return static_cast<int>(std::count(cards().begin(), cards().end(), "c-50003-5-5")); }
@@ -95,11 +93,11 @@ TEST_F(BookTest, NoFreeSlotKeepsTheCard) {
 
 TEST_F(BookTest, AFoundBookIsLearnedOneCopyAtATime) {
     // A book found on a map is a card of its own with its record, as a bought one.
-    const BoardChange found = run().cpExploreCardDropMaterials(5, 1, false);
+    const BoardChange found = run().board().receiveFound(5, 1);
     ASSERT_EQ(found.rebuilt.size(), 1u);
     EXPECT_EQ(run().sBookList().size(), 1u);
     EXPECT_EQ(run().getSMaterialByCCId(5), nullptr);
-    run().cpRemoveCard(found.rebuilt[0]);
+    run().board().clear(found.rebuilt[0]);
     run().sBookList().clear();
     // Copies kept as a material count behind one card (a board of an older
     // build) are learned one at a time.

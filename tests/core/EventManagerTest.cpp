@@ -25,10 +25,10 @@ TEST_F(Events, RaiseCallsHandlersInOrderWithThePayload) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a:灵力不足!", "b:灵力不足"}));
 
     em.callUpdateHUDEnergy();  // no handler: nothing happens
-    int swaps = 0;
-    auto s = em.cardPoolSwapPostions.subscribe([&](int from, int to) { swaps += from * 10 + to; });
-    em.callCardPoolSwapPositions(3, 4);
-    EXPECT_EQ(swaps, 34);
+    int picks = 0;
+    auto s = em.popupRewardDesc.subscribe([&](int type, int idx, int stat) { picks += type * 100 + idx * 10 + stat; });
+    em.callPopupRewardDesc(3, 4, 1);
+    EXPECT_EQ(picks, 341);
 }
 
 TEST_F(Events, AddedTwiceRunsTwiceAndRemovingOneLeavesOne) {
@@ -97,18 +97,20 @@ TEST_F(Events, EveryMapViewHearsBattleOverAndOnlyItsOwnReacts) {
 }
 
 TEST_F(Events, PayloadIsCopiedBeforeHandlersRun) {
-    std::vector<StorageEqpmt> worn(1);
-    worn[0].uniqueId = 17;
+    std::vector<StorageEqpmt> shown(1);
+    shown[0].uniqueId = 17;
     std::optional<int> seen;
-    auto board = em.unwearEqpmt.subscribe([&](const StorageEqpmt&) { worn.clear(); });
-    auto screen = em.unwearEqpmt.subscribe([&](const StorageEqpmt& e) { seen = e.uniqueId; });
-    em.callUnwearEqpmt(worn[0]);
+    auto board = em.showEqpmtPopup.subscribe([&](const StorageEqpmt&) { shown.clear(); });
+    auto screen = em.showEqpmtPopup.subscribe([&](const StorageEqpmt& e) { seen = e.uniqueId; });
+    em.callShowEqpmtPopup(shown[0]);
     EXPECT_EQ(seen, 17);
 
-    CardRect from{};
-    auto drop = em.exploreCardDropMaterials.subscribe(
-        [&](int, int, const CardRect& rect, bool) { from = rect; });
-    em.callExploreCardDropMaterials(101, 3, {1, 2, 3, 4}, true);
+    std::vector<BoardChange> changes(1);
+    changes[0].fly = FlyCard{101, 3, 5, {1, 2, 3, 4}};
+    std::optional<CardRect> from;
+    auto clear = em.boardChanged.subscribe([&](const BoardChange&) { changes.clear(); });
+    auto view = em.boardChanged.subscribe([&](const BoardChange& c) { from = c.fly->from; });
+    em.callBoardChanged(changes[0]);
     EXPECT_EQ(from, (CardRect{1, 2, 3, 4}));
 }
 

@@ -1,7 +1,6 @@
 // Maps: the tap with its refusals, drop or battle, progress and the boss,
 // the next map, the map collection, and the confirm of a battle with its
-// reward roll. The board's own rules answer the board's events here as the
-// board screen does.
+// reward roll. No board view is listening: the rules place the goods.
 #include <algorithm>
 #include <functional>
 
@@ -33,17 +32,6 @@ protected:
         fillBoardTables(texts);
         fillExploreTables(texts);
         startNewPlayer();
-        answerBoardEvents();
-    }
-
-    // What the board screen does with the events the rules raise.
-    void answerBoardEvents() {
-        EventManager& ev = EventManager::instance();
-        subs.push_back(ev.exploreCardDropMaterials.subscribe(
-            [this](int id, int n, const CardRect&, bool fly) { run().cpExploreCardDropMaterials(id, n, fly); }));
-        subs.push_back(ev.shopCardDropItem.subscribe([this](int id, int n) { run().cpShopCardDropItem(id, n); }));
-        subs.push_back(ev.exploreCardFinished.subscribe([this](int ec) { run().cpExploreCardFinished(ec); }));
-        subs.push_back(ev.initMenuCard.subscribe([this](const std::string& m) { run().cpInitMenuCard(m); }));
     }
 
     StorageExploreCard& map(int ecId) {
@@ -165,8 +153,8 @@ TEST_F(ExploreTest, RefusedTapsSpendNothing) {
 
 TEST_F(ExploreTest, AFullBoardStillExploresWhenEverythingWouldStack) {
     // Iron (the map's drop and the monster's first drop) and currency (its second) on the board.
-    run().cpShopCardDropItem(4, 1);
-    run().cpShopCardDropItem(3, 1);
+    run().board().receiveBought(4, 1);
+    run().board().receiveBought(3, 1);
     fillBoard();
     const int energy = player().cntEnergy;
     random.push({999, 0, 0});
@@ -177,7 +165,7 @@ TEST_F(ExploreTest, AFullBoardStillExploresWhenEverythingWouldStack) {
     // The boss drops a pill that has no card on the board yet.
     map(1).isComplete = 1;
     EXPECT_EQ(run().exploreCardTap(1).outcome, ExploreTap::Outcome::refused);
-    run().cpShopCardDropItem(11, 1);  // nowhere to go: lost, the board stays full
+    run().board().receiveBought(11, 1);  // nowhere to go: lost, the board stays full
     EXPECT_EQ(run().exploreCardTap(1).outcome, ExploreTap::Outcome::refused);
 }
 
@@ -216,7 +204,7 @@ TEST_F(ExploreTest, WinsFillTheMapAndADefeatSendsItBack) {
 }
 
 TEST_F(ExploreTest, OneMapsResultLeavesTheOtherAlone) {
-    run().cpExploreCardFinished(1);
+    run().board().grantNextMap(1);
     map(2).progress = 600;
     run().updateSExploreCardByBattle(1, false, false);
     run().updateSExploreCardByBattle(1, false, true);
@@ -226,9 +214,9 @@ TEST_F(ExploreTest, OneMapsResultLeavesTheOtherAlone) {
 
 TEST_F(ExploreTest, ConfirmStoresTheHealthLeft) {
     const NPCData wolf = *RunData::getMonsterDataById(1);
-    run().confirmBattle(1, wolf, false, true, 37, {});
+    run().confirmBattle(1, wolf, false, true, 37);
     EXPECT_EQ(player().cntHealth, 37);
-    run().confirmBattle(1, wolf, false, false, -20, {});
+    run().confirmBattle(1, wolf, false, false, -20);
     EXPECT_EQ(player().cntHealth, 1);
     EXPECT_EQ(map(1).progress, 0);
 }
@@ -237,7 +225,7 @@ TEST_F(ExploreTest, AWonBattlesDropsAreRolledAndOnTheBoardAtOnce) {
     const NPCData wolf = *RunData::getMonsterDataById(1);
     random.push(0);  // currency at chance 0 meets a draw of 0
     random.push(9);  // its count, clamped to 5
-    const BattleSettlement settled = run().confirmBattle(1, wolf, false, true, 40, {});
+    const BattleSettlement settled = run().confirmBattle(1, wolf, false, true, 40);
     EXPECT_EQ(settled.drops, (std::vector<Goods>{{4, 2}, {3, 5}}));
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 2);
     EXPECT_EQ(run().getSMaterialNumByCCId(3), 5);
@@ -247,18 +235,18 @@ TEST_F(ExploreTest, AWonBattlesDropsAreRolledAndOnTheBoardAtOnce) {
 
     // A chance below 10000 fails on a higher draw; a defeat rolls nothing.
     random.push(1);
-    EXPECT_EQ(run().intDropItems("4_2-2_10000;3_5-6_0;", {}), (std::vector<Goods>{{4, 2}}));
+    EXPECT_EQ(run().rollDropItems("4_2-2_10000;3_5-6_0;"), (std::vector<Goods>{{4, 2}}));
     random.push(10000);
-    EXPECT_EQ(run().intDropItems("3_1-1_9999;", {}), std::vector<Goods>{});
-    EXPECT_TRUE(run().confirmBattle(1, wolf, false, false, 5, {}).drops.empty());
-    EXPECT_TRUE(run().intDropItems("", {}).empty());
+    EXPECT_EQ(run().rollDropItems("3_1-1_9999;"), std::vector<Goods>{});
+    EXPECT_TRUE(run().confirmBattle(1, wolf, false, false, 5).drops.empty());
+    EXPECT_TRUE(run().rollDropItems("").empty());
 }
 
 TEST_F(ExploreTest, ABossWinGrantsTheNextMapAndTheMenuCardOnce) {
     const NPCData boss = *RunData::getMonsterDataById(2);
     map(1).isComplete = 1;
     map(1).progress = 1000;
-    const BattleSettlement settled = run().confirmBattle(1, boss, true, true, 50, {});
+    const BattleSettlement settled = run().confirmBattle(1, boss, true, true, 50);
     EXPECT_TRUE(settled.bossBeaten);
     EXPECT_EQ(settled.drops, (std::vector<Goods>{{11, 1}}));
     EXPECT_EQ(map(1).finishBoss, 1);
@@ -267,7 +255,7 @@ TEST_F(ExploreTest, ABossWinGrantsTheNextMapAndTheMenuCardOnce) {
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 1);
 
     // The repair granting the map again, or the card raising it again, adds nothing.
-    run().cpExploreCardFinished(1);
+    run().board().grantNextMap(1);
     EXPECT_EQ(std::count_if(run().sExploreCardList().begin(), run().sExploreCardList().end(),
                             [](const StorageExploreCard& m) { return m.ecId == 2; }),
               1);
@@ -280,7 +268,7 @@ TEST_F(ExploreTest, TheLastMapGrantsNoNextOne) {
     putInSlot(3, "c-50000-20-45");
     map(45).isComplete = 1;
     const std::size_t maps = run().sExploreCardList().size();
-    EXPECT_TRUE(run().confirmBattle(45, *RunData::getMonsterDataById(2), true, true, 50, {}).bossBeaten);
+    EXPECT_TRUE(run().confirmBattle(45, *RunData::getMonsterDataById(2), true, true, 50).bossBeaten);
     EXPECT_EQ(run().sExploreCardList().size(), maps);
     EXPECT_GE(run().getMenuCardCPIdx(70004), 0);  // its menu card still comes
 }
@@ -288,23 +276,23 @@ TEST_F(ExploreTest, TheLastMapGrantsNoNextOne) {
 TEST_F(ExploreTest, ABossWinOnAFullBoardPutsTheMapAwayAndOwesTheMenuCard) {
     fillBoard();
     map(1).isComplete = 1;
-    run().confirmBattle(1, *RunData::getMonsterDataById(2), true, true, 50, {});
+    run().confirmBattle(1, *RunData::getMonsterDataById(2), true, true, 50);
     EXPECT_EQ(map(2).bpId, 1);
     EXPECT_EQ(run().getSECBackpackCount(), 1);
     EXPECT_LT(run().getMenuCardCPIdx(70000), 0);
     // The menu card comes as soon as a slot frees.
-    run().cpRemoveCard(10);
+    run().board().clear(10);
     EXPECT_GE(run().getMenuCardCPIdx(70000), 0);
 }
 
 TEST_F(ExploreTest, AMapPutAwayKeepsItsProgress) {
     map(1).progress = 600;
     ASSERT_EQ(slot(2), "c-50000-1-1");
-    run().putAwayCard(2);
+    run().board().putAway(2);
     EXPECT_EQ(slot(2), "n");
     EXPECT_EQ(run().getSECBackpackList().size(), 1u);
     EXPECT_EQ(run().getSECBackpackList()[0].progress, 600);
-    EXPECT_TRUE(run().cpGetoutExploreCard(1).done);
+    EXPECT_TRUE(run().board().takeOutMap(1).done);
     EXPECT_EQ(map(1).bpId, RunData::inCardPoolFlag);
     EXPECT_EQ(map(1).progress, 600);
     EXPECT_EQ(run().getSECBackpackCount(), 0);
@@ -336,7 +324,7 @@ TEST_F(ExploreTest, GoodsOfEveryKindFoundOnAMapTakeTheirOwnCard) {
     const std::size_t books = run().sBookList().size();
     for (const Case& c : {Case{5, "c-50003-5-"}, Case{6, "c-50004-6-"}, Case{9, "c-50007-9-"},
                           Case{12, "c-50010-12-"}, Case{17, "c-50014-17-"}}) {
-        const BoardChange change = run().cpExploreCardDropMaterials(c.ccId, 1, true);
+        const BoardChange change = run().board().receiveFound(c.ccId, 1, CardRect{});
         ASSERT_EQ(change.rebuilt.size(), 1u) << c.ccId;
         EXPECT_EQ(slot(change.rebuilt[0]).rfind(c.entryPrefix, 0), 0u) << slot(change.rebuilt[0]);
         EXPECT_EQ(run().getSMaterialByCCId(c.ccId), nullptr) << c.ccId;

@@ -49,7 +49,7 @@ protected:
     }
 
     // Goods arriving as a purchase does; the slot they took (or stacked on).
-    void give(int ccId, int num) { run().cpShopCardDropItem(ccId, num); }
+    void give(int ccId, int num) { run().board().receiveBought(ccId, num); }
     int slotOf(int ccId, int uid) const { return RunData::instance().getCommonCardCPIdx(ccId, false, uid); }
     int stackSlot(int ccId) const { return RunData::instance().getCommonCardCPIdx(ccId, true, 0); }
     // A furnace on the board; its unique id.

@@ -18,14 +18,9 @@ protected:
                            std::to_string(5 * level) + (level < 13 ? ",1000,4,2" : ",0,,"));
         texts.set("Texts/manufactory_item", tableText(9, rows));
         startNewPlayer();
-        board = EventManager::instance().exploreCardDropMaterials.subscribe(
-            [this](int ccId, int num, CardRect, bool isFly) { run().cpExploreCardDropMaterials(ccId, num, isFly); });
-        materialCard = EventManager::instance().updateCPMaterialCard.subscribe(
-            [this](int ccId, bool gone) { run().cpUpdateCPMaterialCard(ccId, gone); });
     }
 
     StorageManufactory& workshop() { return *run().getSManufactoryByType(1); }
-    Subscription board, materialCard;
 };
 
 TEST_F(ManufactoryTest, ANewPlayerHasThreeIdleWorkshopsThatStartOnce) {
@@ -54,10 +49,10 @@ TEST_F(ManufactoryTest, CyclesCountFromTheLastHarvestForTwelveHoursAtMost) {
 
 TEST_F(ManufactoryTest, AHarvestGivesTheReadyItemsAndRestartsTheClock) {
     run().activeManufactory(1);
-    EXPECT_EQ(run().harvestManufactory(1, CardRect{}), "当前没有资源");
+    EXPECT_EQ(run().harvestManufactory(1), "当前没有资源");
     clock.advance(1000);
     EXPECT_EQ(run().getManufactoryPending(1), 40);
-    ASSERT_FALSE(run().harvestManufactory(1, CardRect{}));
+    ASSERT_FALSE(run().harvestManufactory(1));
     EXPECT_EQ(run().getSMaterialNumByCCId(3), 40);
     EXPECT_EQ(workshop().harvestTime, kStart + 1000);  // the 40 s beyond the last cycle are gone
     EXPECT_EQ(run().getManufactoryPending(1), 0);
@@ -67,14 +62,14 @@ TEST_F(ManufactoryTest, AFullBoardStacksOntoTheProductOrKeepsTheHarvestWaiting) 
     run().activeManufactory(1);
     fillBoard();
     clock.advance(240);
-    EXPECT_EQ(run().harvestManufactory(1, CardRect{}), "卡池已满");
+    EXPECT_EQ(run().harvestManufactory(1), "卡池已满");
     EXPECT_EQ(workshop().harvestTime, kStart);
     EXPECT_EQ(run().getSMaterialNumByCCId(3), 0);
     EXPECT_EQ(run().getManufactoryPending(1), 10);
     // With the product's card on the board, the harvest stacks onto it.
     cards().back() = "c-50001-3-3";
     run().updateSMaterialById(3, 50001, 7, true);
-    ASSERT_FALSE(run().harvestManufactory(1, CardRect{}));
+    ASSERT_FALSE(run().harvestManufactory(1));
     EXPECT_EQ(run().getSMaterialNumByCCId(3), 17);
     EXPECT_EQ(workshop().harvestTime, kStart + 240);
 }
@@ -82,7 +77,7 @@ TEST_F(ManufactoryTest, AFullBoardStacksOntoTheProductOrKeepsTheHarvestWaiting) 
 TEST_F(ManufactoryTest, AnUpgradeSpendsStonesAndMaterial) {
     run().activeManufactory(1);
     player().mainCurrency = 999;
-    run().cpExploreCardDropMaterials(4, 2, false);
+    run().board().receiveFound(4, 2);
     EXPECT_EQ(run().upgradeManufactoryWithCost(1), "材料不足");  // one stone short
     player().mainCurrency = 1000;
     run().updateSMaterialById(4, 50002, 1, true);
@@ -107,7 +102,7 @@ TEST_F(ManufactoryTest, AnUpgradeSpendsStonesAndMaterial) {
 TEST_F(ManufactoryTest, TheTopLevelDoesNotUpgrade) {
     workshop().cntLevel = 13;
     player().mainCurrency = 100000;
-    run().cpExploreCardDropMaterials(4, 10, false);
+    run().board().receiveFound(4, 10);
     EXPECT_TRUE(run().checkManufactoryMaxLevel(1));
     EXPECT_FALSE(run().upgradeManufactoryWithCost(1));
     EXPECT_EQ(workshop().cntLevel, 13);

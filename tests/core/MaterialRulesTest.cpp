@@ -20,8 +20,8 @@ TEST_F(MaterialRulesTest, TheRingCountsKindsNotItems) {
     const int herb = stackSlot(7);
     ASSERT_GE(herb, 0);
     putInSlot(11, "m-70001");
-    EXPECT_EQ(run().resolveDrop(herb, 11), DropAction::ringFull);
-    EXPECT_FALSE(run().putAwayCard(herb).done);
+    EXPECT_EQ(run().board().resolveDrop(herb, 11), DropAction::ringFull);
+    EXPECT_FALSE(run().board().putAway(herb).done);
     EXPECT_EQ(slot(herb), "c-50005-7-7");
     EXPECT_EQ(player().cntBPCapacity, 24);
 }
@@ -73,7 +73,7 @@ TEST_F(MaterialRulesTest, SellAllEmptiesTheSlotAndDeletesTheRecord) {
 TEST_F(MaterialRulesTest, TakingOutOfTheRingNeedsASlot) {
     give(7, 6);
     const int herb = stackSlot(7);
-    ASSERT_TRUE(run().putAwayCard(herb).done);
+    ASSERT_TRUE(run().board().putAway(herb).done);
     EXPECT_EQ(player().cntBPCapacity, 1);
 
     fillBoard();
@@ -98,7 +98,7 @@ TEST_F(MaterialRulesTest, AMaterialUsedUpInTheRingLeavesTheBoardAlone) {
     give(6, 1);  // the blueprint needs iron ×2
     give(7, 3);
     const int herb = stackSlot(7);
-    ASSERT_TRUE(run().putAwayCard(herb).done);
+    ASSERT_TRUE(run().board().putAway(herb).done);
     // Iron into the ring by the rule's own path: a blueprint counts it there too.
     run().toggleSMaterialBackpackStat(4, true);
     putInSlot(stackSlot(4), "n");

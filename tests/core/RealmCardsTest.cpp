@@ -10,39 +10,42 @@ using RealmCardsTest = RealmTest;
 
 TEST_F(RealmCardsTest, ABreakthroughToARowWithARealmPlacesExactlyOneCard) {
     player().cntExp = player().upgradeExp;
+    std::vector<BoardChange> announced;
+    const Subscription view =
+        EventManager::instance().boardChanged.subscribe([&](const BoardChange& c) { announced.push_back(c); });
     ASSERT_TRUE(run().playerUpgrade());  // level 2 grants LianQi (14)
-    const BoardChange change = run().cpCheckPlayerExtraLevel();
-    EXPECT_EQ(change.rebuilt, (std::vector<int>{3}));
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].rebuilt, (std::vector<int>{3}));
     EXPECT_EQ(slot(3), "c-50012-14-14");
-    EXPECT_FALSE(run().cpCheckPlayerExtraLevel().done);
+    EXPECT_FALSE(run().board().grantDueRealmCards().done);
     EXPECT_EQ(std::count(cards().begin(), cards().end(), "c-50012-14-14"), 1);
 }
 
 TEST_F(RealmCardsTest, ALevelWithoutARealmPlacesNothing) {
     const auto before = cards();
     EXPECT_EQ(run().checkPlayerExtraLevel(), 0);
-    const BoardChange change = run().cpCheckPlayerExtraLevel();
+    const BoardChange change = run().board().grantDueRealmCards();
     EXPECT_FALSE(change.done);
-    EXPECT_FALSE(change.notice);
+    EXPECT_TRUE(change.notices.empty());
     EXPECT_EQ(cards(), before);
 }
 
 TEST_F(RealmCardsTest, EveryCardDueComesInLevelOrderAndWaitsTogetherOnAFullBoard) {
     player().mainLevel = 3;  // a board that lost both cards
     fillBoard();
-    const BoardChange waiting = run().cpCheckPlayerExtraLevel();
-    EXPECT_EQ(waiting.notice, (BoardNotice{"卡池已满，炼气、道基将在卡池有空位时放入", false}));
-    EXPECT_EQ(run().missingRealmCards(), (std::vector<int>{14, 15}));
+    const BoardChange waiting = run().board().grantDueRealmCards();
+    EXPECT_EQ(waiting.notices, (std::vector<BoardNotice>{{"卡池已满，炼气、道基将在卡池有空位时放入", false}}));
+    EXPECT_EQ(run().board().missingRealmCards(), (std::vector<int>{14, 15}));
 
-    run().cpRemoveCard(40);
+    run().board().clear(40);
     EXPECT_EQ(slot(40), "c-50012-14-14");
-    const BoardChange stillWaiting = run().cpCheckPlayerExtraLevel();
-    EXPECT_EQ(stillWaiting.notice, (BoardNotice{"卡池已满，道基将在卡池有空位时放入", false}));
+    const BoardChange stillWaiting = run().board().grantDueRealmCards();
+    EXPECT_EQ(stillWaiting.notices, (std::vector<BoardNotice>{{"卡池已满，道基将在卡池有空位时放入", false}}));
 
-    run().cpRemoveCard(41);
+    run().board().clear(41);
     EXPECT_EQ(slot(41), "c-50012-15-15");
-    EXPECT_TRUE(run().missingRealmCards().empty());
-    EXPECT_FALSE(run().cpCheckPlayerExtraLevel().notice);
+    EXPECT_TRUE(run().board().missingRealmCards().empty());
+    EXPECT_TRUE(run().board().grantDueRealmCards().notices.empty());
 }
 
 TEST_F(RealmCardsTest, TheTipIndexIsTheNextRealmLevel) {

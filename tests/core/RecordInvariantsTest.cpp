@@ -14,15 +14,15 @@ protected:
     void SetUp() override {
         BoardTest::SetUp();
         auto& rd = run();
-        rd.cpShopCardDropItem(4, 7);
-        rd.cpShopCardDropItem(11, 2);
-        rd.cpShopCardDropItem(6, 1);
-        rd.cpShopCardDropItem(9, 1);
-        rd.cpShopCardDropItem(12, 1);
-        rd.cpShopCardDropItem(12, 1);
+        rd.board().receiveBought(4, 7);
+        rd.board().receiveBought(11, 2);
+        rd.board().receiveBought(6, 1);
+        rd.board().receiveBought(9, 1);
+        rd.board().receiveBought(12, 1);
+        rd.board().receiveBought(12, 1);
         auto& worn = rd.sEqpmtList().front();
         worn.isWearing = 1;  // marked first, as wearing does, so the board does not hand it back
-        rd.cpRemoveCard(rd.getCommonCardCPIdx(12, false, worn.uniqueId));
+        rd.board().clear(rd.getCommonCardCPIdx(12, false, worn.uniqueId));
         ASSERT_EQ(allBreaks(), "");
     }
     std::string allBreaks() {
@@ -35,7 +35,7 @@ protected:
 TEST_F(RecordInvariantsTest, ANewPlayerAndARichBoardAreSound) {
     EXPECT_EQ(allBreaks(), "");
     player().strgMaterialList.front().bpId = 1;  // into the ring, the way the rule does it
-    run().cpRemoveCard(run().getCommonCardCPIdx(4, true, 4));
+    run().board().clear(run().getCommonCardCPIdx(4, true, 4));
     player().cntBPCapacity = 1;
     EXPECT_EQ(allBreaks(), "");
 }

@@ -1,6 +1,6 @@
 // The rules behind the video shop, the count rewards, the sign-in calendar,
-// gift codes and the gift card, on the board fixture's catalogue. Grants
-// reach the board through its two events, as the board screen answers them.
+// gift codes and the gift card, on the board fixture's catalogue. No board
+// view listens: what a rule grants is read off the record.
 #include "BoardFixture.h"
 
 namespace lingka::test {
@@ -8,8 +8,11 @@ namespace {
 
 class RewardsTest : public BoardTest {
 protected:
-    std::vector<Subscription> subs;
-    std::vector<std::string> arrivals;  // "shop:ccId*num" or "find:ccId*num"
+    std::map<int, int> marked;
+    // Holdings are counted from here on.
+    void mark() { marked = holdings(); }
+    // What arrived since the mark, "ccId*num" in ccId order.
+    std::vector<std::string> arrivals() { return gainedSince(marked); }
 
     void SetUp() override {
         RunDataTest::SetUp();
@@ -41,23 +44,15 @@ protected:
                                                             "8,GHOST,999,1,,,,,always",
                                                         }));
         startNewPlayer();
-        auto& ev = EventManager::instance();
-        subs.push_back(ev.shopCardDropItem.subscribe([this](int ccId, int num) {
-            arrivals.push_back("shop:" + std::to_string(ccId) + "*" + std::to_string(num));
-            run().cpShopCardDropItem(ccId, num);
-        }));
-        subs.push_back(ev.exploreCardDropMaterials.subscribe([this](int ccId, int num, CardRect, bool fly) {
-            EXPECT_FALSE(fly);
-            arrivals.push_back("find:" + std::to_string(ccId) + "*" + std::to_string(num));
-            run().cpExploreCardDropMaterials(ccId, num, fly);
-        }));
+        mark();
     }
 
-    // Leaves exactly n empty slots.
+    // Leaves exactly n empty slots; workshop cards (never a reward) fill the rest.
     void leaveEmpty(int n) {
-        fillBoard();
         for (auto& entry : cards())
-            if (n > 0 && entry == "c-50014-17-17") entry = "n", --n;
+            if (entry == "n") entry = "c-50011-13-13";
+        for (auto& entry : cards())
+            if (n > 0 && entry == "c-50011-13-13") entry = "n", --n;
     }
 };
 
@@ -104,18 +99,18 @@ TEST_F(RewardsTest, EachOfferGrantsItsGoodsByStageAndCountsOnce) {
     };
     player().maxEnergy = 1000;
     for (const Case& c : {Case{1, 0, 30, 0, nullptr}, Case{1, 3, 36, 0, nullptr}, Case{2, 0, 0, 10000, nullptr},
-                          Case{2, 2, 0, 14000, nullptr}, Case{3, 0, 0, 0, "shop:7*30"}, Case{4, 5, 0, 0, "shop:8*30"},
-                          Case{3, 12, 0, 0, "shop:30*30"}, Case{4, 8, 0, 0, "shop:31*30"}}) {
+                          Case{2, 2, 0, 14000, nullptr}, Case{3, 0, 0, 0, "7*30"}, Case{4, 5, 0, 0, "8*30"},
+                          Case{3, 12, 0, 0, "30*30"}, Case{4, 8, 0, 0, "31*30"}}) {
         run().refreshDailyRecords();
         player().cntEnergy = 0;
         player().mainCurrency = 0;
-        arrivals.clear();
+        mark();
         const int watched = player().adCountTimes;
         ASSERT_EQ(run().checkADOffer(c.offer, c.stage), std::nullopt) << c.offer;
         ASSERT_TRUE(run().adShopReward(c.offer, c.stage));
         EXPECT_EQ(player().cntEnergy, c.energy) << c.offer << "@" << c.stage;
         EXPECT_EQ(player().mainCurrency, c.currency) << c.offer << "@" << c.stage;
-        EXPECT_EQ(arrivals, c.arrival ? std::vector<std::string>{c.arrival} : std::vector<std::string>{});
+        EXPECT_EQ(arrivals(), c.arrival ? std::vector<std::string>{c.arrival} : std::vector<std::string>{});
         EXPECT_EQ(player().adRecords[static_cast<std::size_t>(c.offer)], 1);
         EXPECT_EQ(player().adCountTimes, watched + 1);
     }
@@ -152,10 +147,10 @@ TEST_F(RewardsTest, ACountRewardIsGrantedOnceItsCountIsReached) {
     EXPECT_EQ(player().adCountRecords[1], 0);
     player().adCountTimes = 10;
     EXPECT_EQ(run().claimADCountReward(1), std::nullopt);
-    EXPECT_EQ(arrivals, std::vector<std::string>{"find:7*30"});
+    EXPECT_EQ(arrivals(), std::vector<std::string>{"7*30"});
     EXPECT_EQ(player().adCountRecords[1], 1);
     EXPECT_EQ(run().claimADCountReward(1), "已领取");
-    EXPECT_EQ(arrivals.size(), 1u);
+    EXPECT_EQ(arrivals().size(), 1u);
     // Equipment takes its own path and needs a slot of its own.
     player().adCountTimes = 20;
     leaveEmpty(0);
@@ -163,7 +158,7 @@ TEST_F(RewardsTest, ACountRewardIsGrantedOnceItsCountIsReached) {
     EXPECT_EQ(player().adCountRecords[2], 0);
     leaveEmpty(1);
     EXPECT_EQ(run().claimADCountReward(2), std::nullopt);
-    EXPECT_EQ(arrivals.back(), "shop:12*1");
+    EXPECT_EQ(arrivals().back(), "12*1");
     EXPECT_EQ(run().claimADCountReward(3), "没有该奖励");
     EXPECT_EQ(run().claimADCountReward(-1), "没有该奖励");
 }
@@ -244,7 +239,7 @@ TEST_F(SignTest, EachDayTakesItsOwnPathAndNeedsItsSlotFirst) {
     leaveEmpty(3);
     for (int day : {1, 2, 3}) EXPECT_EQ(run().processSignReward(day), std::nullopt) << day;
     // The gift card and the pill as cards of their own, the ore as a material.
-    EXPECT_EQ(arrivals, (std::vector<std::string>{"shop:17*1", "find:4*20", "shop:11*5"}));
+    EXPECT_EQ(arrivals(), (std::vector<std::string>{"4*20", "11*5", "17*1"}));
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 5);
     EXPECT_EQ(run().getSMaterialNumByCCId(11), 0);
 }
@@ -272,24 +267,24 @@ TEST_F(RewardsTest, GiftCodesAreCheckedInTheSettingsPopupsOrder) {
     const std::vector<Case> cases{
         {"", "请输入兑换码", {}},
         {"nosuch", "无效兑换码", {}},
-        {"lingka", std::nullopt, {"find:3*100"}},
+        {"lingka", std::nullopt, {"3*100"}},
         {"LINGKA", "已领取", {}},
         {"LINGKA ", "无效兑换码", {}},
         // Good on its last day; the second reward's id is 0, the third is given.
-        {"today", std::nullopt, {"find:4*5", "find:7*3"}},
+        {"today", std::nullopt, {"4*5", "7*3"}},
         {"OLD", "兑换已失效", {}},
-        {"spaced", std::nullopt, {"find:3*1"}},
+        {"spaced", std::nullopt, {"3*1"}},
         {"soon", "兑换已失效", {}},
         {"blank", "兑换已失效", {}},
-        {"Pills", std::nullopt, {"shop:11*2"}},
+        {"Pills", std::nullopt, {"11*2"}},
         // A card the catalogue lacks is no reward, whatever the board holds.
         {"GHOST", "没有该奖励", {}},
     };
     for (const Case& c : cases) {
-        arrivals.clear();
+        mark();
         const RunData::GiftCodeResult r = run().redeemGiftCode(c.input);
         EXPECT_EQ(r.refusal, c.refusal) << c.input;
-        EXPECT_EQ(arrivals, c.arrivals) << c.input;
+        EXPECT_EQ(arrivals(), c.arrivals) << c.input;
     }
     EXPECT_EQ(player().giftCodeRewards, (std::vector<int>{1, 1, 0, 1, 0, 0, 1, 0}));
     EXPECT_TRUE(log.contains(LogLevel::Error, "奖励找不到卡牌: 999"));
@@ -319,7 +314,7 @@ TEST_F(RewardsTest, AGiftCodeThatWouldNotFitMarksNothing) {
     leaveEmpty(1);
     EXPECT_EQ(run().redeemGiftCode("TODAY").refusal, "卡池已满");
     EXPECT_EQ(player().giftCodeRewards[1], 0);
-    EXPECT_TRUE(arrivals.empty());
+    EXPECT_TRUE(arrivals().empty());
     EXPECT_EQ(run().checkGiftCodeRecordById(0), nullptr);
     EXPECT_EQ(run().checkGiftCodeRecordById(99), nullptr);
 }
@@ -330,7 +325,7 @@ TEST_F(RewardsTest, TheGiftCardGivesItsRewardOncePerPlayer) {
     EXPECT_TRUE(run().checkGiftRecord());
     leaveEmpty(3);
     EXPECT_EQ(run().claimGiftCard(), std::nullopt);
-    EXPECT_EQ(arrivals, (std::vector<std::string>{"find:3*10000", "find:119*30", "find:128*30"}));
+    EXPECT_EQ(arrivals(), (std::vector<std::string>{"3*10000", "119*30", "128*30"}));
     EXPECT_FALSE(run().checkGiftRecord());
     EXPECT_EQ(run().claimGiftCard(), "已领取");
 }

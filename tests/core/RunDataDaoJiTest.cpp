@@ -57,12 +57,12 @@ TEST_F(DaoJiTest, LevelZeroHasNoRowAndTheTopHasNoNext) {
 TEST_F(DaoJiTest, AStackLetGoOverTheCardGoesInWholeAndTheCardLeaves) {
     putInSlot(10, "c-50012-15-15");
     putStack(11, 80, 5);
-    EXPECT_EQ(run().resolveDrop(11, 10), DropAction::feedRealm);
+    EXPECT_EQ(run().board().resolveDrop(11, 10), DropAction::feedRealm);
     EXPECT_EQ(run().feedDaoJi(80), 200);
     EXPECT_EQ(daoji().level, 1);  // 200: level 1 for 100, 100 towards 300
     EXPECT_EQ(daoji().cntExp, 100);
     EXPECT_EQ(run().getSMaterialByCCId(80), nullptr);
-    run().cpUpdateCPMaterialCard(80, true);
+    run().board().materialCountChanged(80, true);
     EXPECT_EQ(slot(11), "n");
     EXPECT_EQ(slot(10), "c-50012-15-15");
 
@@ -72,7 +72,7 @@ TEST_F(DaoJiTest, AStackLetGoOverTheCardGoesInWholeAndTheCardLeaves) {
 TEST_F(DaoJiTest, RealmExperienceOverAnotherRealmOnlyMoves) {
     putInSlot(10, "c-50012-14-14");  // LianQi
     putStack(11, 80, 5);
-    EXPECT_EQ(run().resolveDrop(11, 10), DropAction::swap);
+    EXPECT_EQ(run().board().resolveDrop(11, 10), DropAction::swap);
 }
 
 TEST_F(DaoJiTest, TheVideoLevelKeepsTheGatheredExperience) {

@@ -20,7 +20,7 @@ TEST_F(JinDanTest, ALevelPaidWithAllTheMaterialTakesTheCardAway) {
     EXPECT_EQ(jindan().attrValues[1], 50);
     EXPECT_EQ(player().finalAttack, attack + 50);
     EXPECT_EQ(run().getSMaterialNumByCCId(attackMaterial), 0);
-    run().cpUpdateCPMaterialCard(attackMaterial, true);
+    run().board().materialCountChanged(attackMaterial, true);
     EXPECT_EQ(slot(10), "n");
     EXPECT_EQ(run().getSMaterialByCCId(attackMaterial), nullptr);
 }
@@ -30,7 +30,7 @@ TEST_F(JinDanTest, MaterialLeftOverStaysOnItsCard) {
     putStack(10, attackMaterial, 121);
     EXPECT_FALSE(run().upgradeJinDanByType(1));
     EXPECT_EQ(run().getSMaterialNumByCCId(attackMaterial), 1);
-    EXPECT_EQ(run().cpUpdateCPMaterialCard(attackMaterial, false).refreshed, (std::vector<int>{10}));
+    EXPECT_EQ(run().board().materialCountChanged(attackMaterial, false).refreshed, (std::vector<int>{10}));
 }
 
 TEST_F(JinDanTest, TooLittleMaterialOrTheTopLevelRaisesNothing) {
@@ -69,9 +69,7 @@ TEST_F(JinDanTest, AMaterialUsedUpInTheRingLeavesTheBoardAlone) {
     ASSERT_EQ(player().cntBPCapacity, 1);
     const auto board = cards();
     EXPECT_TRUE(run().upgradeJinDanByType(1));
-    EXPECT_EQ(run().getSMaterialByCCId(attackMaterial)->bpId, 1);  // counted down where it lies
-    const BoardChange change = run().cpUpdateCPMaterialCard(attackMaterial, true);
-    EXPECT_TRUE(change.rebuilt.empty());
+    // Used up where it lay: the ring frees its place and no card leaves the board.
     EXPECT_EQ(cards(), board);
     EXPECT_EQ(run().getSMaterialByCCId(attackMaterial), nullptr);
     EXPECT_EQ(player().cntBPCapacity, 0);

@@ -8,15 +8,11 @@ namespace {
 
 class YuanYingTest : public RealmTest {
 protected:
-    std::vector<Goods> handed;  // what reached the board's events
-    std::vector<Subscription> subs;
+    std::map<int, int> before;  // the holdings at the start
 
     void SetUp() override {
         RealmTest::SetUp();
-        auto& ev = EventManager::instance();
-        subs.push_back(ev.shopCardDropItem.subscribe([this](int id, int n) { handed.push_back({id, n}); }));
-        subs.push_back(ev.exploreCardDropMaterials.subscribe(
-            [this](int id, int n, const CardRect&, bool) { handed.push_back({id, n}); }));
+        before = holdings();
     }
     ExtraLevelYuanYinData& yy() { return player().yuanyinData; }
     void givePills(int n) { run().updateSMedicineById(11, n, true); }
@@ -24,9 +20,9 @@ protected:
 
 TEST_F(YuanYingTest, LevelZeroRollsNothing) {
     player().cntEnergy = 100;
-    EXPECT_EQ(run().yuanyingNormalRoll({}).warning, "先升级");
+    EXPECT_EQ(run().yuanyingNormalRoll().warning, "先升级");
     EXPECT_EQ(run().yuanyingRollRefusal(true), "先升级");
-    EXPECT_EQ(run().yuanyingADReward({}).warning, "先升级");
+    EXPECT_EQ(run().yuanyingADReward().warning, "先升级");
     EXPECT_EQ(player().cntEnergy, 100);
     EXPECT_EQ(run().getYuanYingDataByLevel(), nullptr);
 }
@@ -41,7 +37,7 @@ TEST_F(YuanYingTest, ALevelIsPaidWithAllThePillsItAsks) {
     ASSERT_TRUE(run().upgradeYuanYing().done());
     EXPECT_EQ(yy().level, 3);
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 0);
-    run().cpUpdateSMedicineCard(11, true);
+    run().board().pillCountChanged(11, true);
     EXPECT_EQ(slot(20), "n");
     EXPECT_EQ(run().upgradeYuanYing().warning, "已满级");
 }
@@ -49,11 +45,11 @@ TEST_F(YuanYingTest, ALevelIsPaidWithAllThePillsItAsks) {
 TEST_F(YuanYingTest, ThreeEnergyRollsADayForTwentyEach) {
     yy().level = 1;
     player().cntEnergy = 19;
-    EXPECT_EQ(run().yuanyingNormalRoll({}).warning, "灵力不足");
+    EXPECT_EQ(run().yuanyingNormalRoll().warning, "灵力不足");
     player().cntEnergy = 100;
-    for (int k = 0; k < 3; ++k) ASSERT_TRUE(run().yuanyingNormalRoll({}).warning.empty());
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(run().yuanyingNormalRoll().warning.empty());
     EXPECT_EQ(player().cntEnergy, 40);
-    EXPECT_EQ(run().yuanyingNormalRoll({}).warning, "已达到当日次数上限");
+    EXPECT_EQ(run().yuanyingNormalRoll().warning, "已达到当日次数上限");
     EXPECT_EQ(player().cntEnergy, 40);
     EXPECT_EQ(yy().normalRecord, 3);
 }
@@ -61,32 +57,33 @@ TEST_F(YuanYingTest, ThreeEnergyRollsADayForTwentyEach) {
 TEST_F(YuanYingTest, ARollHandsEverythingItDroppedToTheBoardAtOnce) {
     yy().level = 1;  // 100 of item 4 always; item 7 at weight 0
     random.push({100, 0, 1});  // item 4's count; item 7: the draw 0 meets weight 0, its count 1
-    const YuanYingRoll roll = run().yuanyingADReward({});
+    const YuanYingRoll roll = run().yuanyingADReward();
     ASSERT_TRUE(roll.warning.empty());
     EXPECT_EQ(roll.drops, (std::vector<Goods>{{4, 100}, {7, 1}}));
-    EXPECT_EQ(handed, roll.drops);
+    EXPECT_EQ(gainedSince(before), (std::vector<std::string>{"4*100", "7*1"}));
     EXPECT_EQ(yy().ADRecord, 1);
     EXPECT_EQ(player().adCountTimes, 1);
 
     random.push({100, 1});  // item 7's draw 1 misses
-    EXPECT_EQ(run().yuanyingADReward({}).drops, (std::vector<Goods>{{4, 100}}));
+    EXPECT_EQ(run().yuanyingADReward().drops, (std::vector<Goods>{{4, 100}}));
 }
 
 TEST_F(YuanYingTest, AFullBoardRefusesARollBeforeAnythingIsPaid) {
     yy().level = 1;
     player().cntEnergy = 100;
     fillBoard();
-    EXPECT_EQ(run().yuanyingNormalRoll({}).warning, "卡池已满");
+    before = holdings();
+    EXPECT_EQ(run().yuanyingNormalRoll().warning, "卡池已满");
     EXPECT_EQ(run().yuanyingRollRefusal(true), "卡池已满");
     EXPECT_EQ(player().cntEnergy, 100);
     EXPECT_EQ(yy().normalRecord, 0);
-    EXPECT_TRUE(handed.empty());
+    EXPECT_TRUE(gainedSince(before).empty());
 }
 
 TEST_F(YuanYingTest, AMissingLevelRowIsNeverRead) {
     yy().level = 7;  // past the table
     player().cntEnergy = 100;
-    EXPECT_FALSE(run().yuanyingNormalRoll({}).warning.empty());
+    EXPECT_FALSE(run().yuanyingNormalRoll().warning.empty());
     EXPECT_EQ(player().cntEnergy, 100);
     EXPECT_EQ(run().getYuanYingNextData(), nullptr);
 }

@@ -196,7 +196,7 @@ TEST_F(SaveRecoveryTest, AMissingPlayerCardWaitsForAFreeSlot) {
     ASSERT_TRUE(runLoadSequence().returningPlayer);
     EXPECT_LT(run().getMenuCardCPIdx(70003), 0);
 
-    run().cpRemoveCard(30);
+    run().board().clear(30);
     EXPECT_EQ(run().cpCards()[30], "m-70003");
 }
 

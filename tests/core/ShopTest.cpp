@@ -37,15 +37,11 @@ protected:
         texts.set("Texts/shop_item", tableText(8, goods));
         startNewPlayer();
         player().mainCurrency = 100000;
-        // The board as the game's board answers the purchase event.
-        board = EventManager::instance().shopCardDropItem.subscribe([this](int ccId, int num) {
-            arrived.push_back({ccId, num});
-            run().cpShopCardDropItem(ccId, num);
-        });
+        before = holdings();
     }
 
-    Subscription board;
-    std::vector<Goods> arrived;
+    std::map<int, int> before;  // the holdings at the start
+    std::vector<std::string> arrived() { return gainedSince(before); }
 
     const std::vector<int>& shown(int sId) { return run().getSShopById(sId)->showItems; }
 };
@@ -144,7 +140,7 @@ TEST_F(ShopTest, AOnceOnlyGoodStaysBoughtThroughReshuffles) {
     const int stones = player().mainCurrency;
     EXPECT_EQ(run().buyShopItem(1, 12, false), "已购买");
     EXPECT_EQ(player().mainCurrency, stones);
-    EXPECT_EQ(arrived.size(), 1u);
+    EXPECT_EQ(arrived(), std::vector<std::string>{"12*1"});
     // A repeatable good sells again and again, each time its number.
     for (int i = 0; i < 3; ++i) ASSERT_FALSE(run().buyShopItem(1, 11, false));
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 3);
@@ -158,7 +154,7 @@ TEST_F(ShopTest, ABulkPurchaseCostsItsCountAtTheUnitPrice) {
     player().mainCurrency = 1000;
     ASSERT_FALSE(run().buyShopItem(1, 4, true));
     EXPECT_EQ(player().mainCurrency, 0);
-    EXPECT_EQ(arrived, (std::vector<Goods>{{4, 10}}));
+    EXPECT_EQ(arrived(), std::vector<std::string>{"4*10"});
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 10);
     // Floor 2 sells 5 iron for 100 a purchase.
     player().mainLevel = 3;
@@ -170,12 +166,13 @@ TEST_F(ShopTest, ABulkPurchaseCostsItsCountAtTheUnitPrice) {
 
 TEST_F(ShopTest, AFullBoardRefusesBeforeAnythingIsPaid) {
     fillBoard();
+    before = holdings();
     // A once-only good is not recorded, nothing is paid, nothing arrives.
     EXPECT_EQ(run().buyShopItem(1, 12, false), "卡池已满");
     EXPECT_EQ(run().buyShopItem(1, 4, true), "卡池已满");
     EXPECT_FALSE(run().checkShopItemBought(1, 12));
     EXPECT_EQ(player().mainCurrency, 100000);
-    EXPECT_TRUE(arrived.empty());
+    EXPECT_TRUE(arrived().empty());
     // Without the stones, nothing either.
     cards().back() = "n";
     player().mainCurrency = 49;

@@ -96,21 +96,16 @@ TEST_F(CardsPoolTest, ANewBoardShowsItsEntriesSlotBySlot) {
     EXPECT_GT(s6.x, s0.x);
 }
 
-TEST_F(CardsPoolTest, EventsNamingASlotOffTheBoardChangeNothing) {
+TEST_F(CardsPoolTest, RulesNamingASlotOffTheBoardChangeNothing) {
     startGame();
     const std::vector<std::string> before = run().cpCards();
     const PFSCardObj* first = board().cardAt(0);
     for (int slot : {-1, 72, 100000}) {
-        events().callSellFurnace(slot);
-        events().callSellEqpmt(slot);
-        events().callSellBlueprint(slot);
-        events().callDeleteGiftCard(slot);
-        events().callAddEmptyCardToCP(slot);
-        events().callStartLearnBook(1, slot);
-        events().callBlueprintComplete(200, 220, slot);
-        events().callReplaceEqpmt(slot, StorageEqpmt{}, StorageEqpmt{});
-        events().callCardPoolSwapPositions(slot, 0);
-        events().callUpdateMFHUD(slot);
+        announce(run().board().clear(slot));
+        announce(run().board().replaceBlueprint(slot, 200));
+        announce(run().board().putTakenOffInSlot(slot, StorageEqpmt{}));
+        run().removeGiftCard(slot);
+        EXPECT_FALSE(board().swapSlots(slot, 0));
         step();
     }
     EXPECT_EQ(run().cpCards(), before);
@@ -120,8 +115,8 @@ TEST_F(CardsPoolTest, EventsNamingASlotOffTheBoardChangeNothing) {
 
 TEST_F(CardsPoolTest, AStackRefreshesInPlaceAndOnlyThePulsingKindsPulse) {
     startGame();
-    events().callShopCardDropItem(herb, 3);
-    events().callShopCardDropItem(fang, 2);
+    announce(run().board().receiveBought(herb, 3));
+    announce(run().board().receiveBought(fang, 2));
     step();
     auto* herbCard = dynamic_cast<PFSMFMaterial*>(board().cardAt(3));
     auto* fangCard = dynamic_cast<PFSCommonMaterial*>(board().cardAt(4));
@@ -129,8 +124,8 @@ TEST_F(CardsPoolTest, AStackRefreshesInPlaceAndOnlyThePulsingKindsPulse) {
     ASSERT_NE(fangCard, nullptr);
     EXPECT_EQ(textOf(*herbCard, "txtCount"), "数量:3");
 
-    events().callShopCardDropItem(herb, 2);
-    events().callShopCardDropItem(fang, 5);
+    announce(run().board().receiveBought(herb, 2));
+    announce(run().board().receiveBought(fang, 5));
     EXPECT_EQ(board().cardAt(3), herbCard) << "the stack's card is refreshed, not made again";
     EXPECT_EQ(textOf(*herbCard, "txtCount"), "数量:5");
     EXPECT_EQ(textOf(*fangCard, "txtCount"), "数量:7");
@@ -145,24 +140,24 @@ TEST_F(CardsPoolTest, AStackRefreshesInPlaceAndOnlyThePulsingKindsPulse) {
 
 TEST_F(CardsPoolTest, ASpareViewReturnsOnlyInALaterFrame) {
     startGame();
-    events().callShopCardDropItem(fang, 1);
+    announce(run().board().receiveBought(fang, 1));
     PFSCardObj* card = board().cardAt(3);
     // Gone and back within one frame: a new view, as the old one's handler may still run.
-    events().callUpdateCPMaterialCard(fang, true);
-    events().callShopCardDropItem(fang, 1);
+    announce(run().board().materialCountChanged(fang, true));
+    announce(run().board().receiveBought(fang, 1));
     PFSCardObj* again = board().cardAt(3);
     EXPECT_NE(again, card);
     step();
-    events().callUpdateCPMaterialCard(fang, true);
+    announce(run().board().materialCountChanged(fang, true));
     step();
-    events().callShopCardDropItem(fang, 1);
+    announce(run().board().receiveBought(fang, 1));
     EXPECT_TRUE(board().cardAt(3) == again || board().cardAt(3) == card) << "a spare of the kind is used again";
     expectViewsMatchEntries();
 }
 
 TEST_F(CardsPoolTest, ALiftedCardWhoseSlotIsTakenOverIsLetGoSafely) {
     startGame();
-    events().callShopCardDropItem(fang, 4);
+    announce(run().board().receiveBought(fang, 4));
     step();
     const engine::Vec2 away = board().slotScreenRect(9)->center();
     lift(3, away);
@@ -170,7 +165,7 @@ TEST_F(CardsPoolTest, ALiftedCardWhoseSlotIsTakenOverIsLetGoSafely) {
     ASSERT_NE(lifted, nullptr);
     EXPECT_TRUE(lifted->dragging());
     // Used up elsewhere while in the hand: the slot empties at once.
-    events().callUpdateCPMaterialCard(fang, true);
+    announce(run().board().materialCountChanged(fang, true));
     EXPECT_EQ(run().cpCards()[3], "n");
     app->ui().pointerUp(away, 0);
     step(30);
@@ -178,7 +173,7 @@ TEST_F(CardsPoolTest, ALiftedCardWhoseSlotIsTakenOverIsLetGoSafely) {
     EXPECT_EQ(run().cpCards()[9], "n");
     expectViewsMatchEntries();
     // The placeholder went back: a new drag still works.
-    events().callShopCardDropItem(fang, 4);
+    announce(run().board().receiveBought(fang, 4));
     lift(3, away);
     app->ui().pointerUp(away, 0);
     step(30);
@@ -264,7 +259,7 @@ TEST_F(CardsPoolTest, TheFlyCardRisesThenFliesAndLands) {
 
 TEST_F(CardsPoolTest, ThePlayersNameReachesTheirCardWhereverItStands) {
     startGame();
-    events().callCardPoolSwapPositions(1, 10);
+    board().swapSlots(1, 10);
     step();
     ASSERT_EQ(run().cpCards()[10], "m-70003");
     player().playerName = "云中鹤";

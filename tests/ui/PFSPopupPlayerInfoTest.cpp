@@ -29,7 +29,7 @@ protected:
     // A sword on the board, worn; its unique id.
     int wornSword() {
         RunData& run = RunData::instance();
-        run.cpShopCardDropItem(kSword, 1);
+        run.board().receiveBought(kSword, 1);
         const int uid = run.sEqpmtList().back().uniqueId;
         EXPECT_TRUE(run.wearEqpmt(kSword, uid).done);
         return uid;
@@ -124,7 +124,7 @@ TEST_F(PlayerInfoTest, OnAFullBoardThePieceStaysWorn) {
     const int uid = wornSword();
     RunData& run = RunData::instance();
     // Every free slot taken by a sword of its own.
-    for (int guard = 0; run.checkCardPoolContainer() && guard < 1000; ++guard) run.cpShopCardDropItem(kSword, 1);
+    for (int guard = 0; run.checkCardPoolContainer() && guard < 1000; ++guard) run.board().receiveBought(kSword, 1);
     ASSERT_FALSE(run.checkCardPoolContainer());
     const int attack = player().finalAttack;
     const std::vector<std::string> board = run.cpCards();

@@ -108,9 +108,6 @@ TEST_F(PopupContainerTest, ClosingThroughTheEventHidesTheHost) {
     EventManager::instance().callPressedMenu(70001);
     EventManager::instance().callCloseCommonCardPopup();
     EXPECT_FALSE(host().visible());
-    EventManager::instance().callPressedMenu(70001);
-    EventManager::instance().callBlueprintComplete(1, 1, 1);
-    EXPECT_FALSE(host().visible());
 }
 
 TEST_F(PopupContainerTest, TheCloseButtonCanBeSwitchedOffAndThenTheBackKeyWaits) {

@@ -274,10 +274,9 @@ void BattleField::zSkipBattle() {
     if (confirmed_ || !engine_->decided()) return;
     confirmed_ = true;
     skip_->setEnabled(false);
-    const Rect from = rewards_->panelRect();
     const bool win = engine_->playerWin();
-    const BattleSettlement settled = RunData::instance().confirmBattle(
-        cntECId, cntMonster, cntIsBoss, win, engine_->player().cntHealth, CardRect{from.x, from.y, from.w, from.h});
+    const BattleSettlement settled =
+        RunData::instance().confirmBattle(cntECId, cntMonster, cntIsBoss, win, engine_->player().cntHealth);
     report_->ClearAllLogs();
     reported_ = 0;
     if (win) {

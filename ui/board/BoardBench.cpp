@@ -37,7 +37,7 @@ BoardBench::BoardBench(engine::App& app, CardsPool& board) : app_(app), board_(b
     for (std::size_t i = 0; run.getCPEmptyNum() > 0 && i < kinds.size() * 2; ++i) {
         const std::size_t stride = 7;  // spread over the catalogue, not its first rows only
         const int ccId = kinds[(i * stride) % kinds.size()];
-        run.cpShopCardDropItem(ccId, 3 + static_cast<int>(i % 40));
+        run.board().receiveBought(ccId, 3 + static_cast<int>(i % 40));
     }
     board_.initCardPool();
     routines_.add(app_.scheduler().start(keepFinding()));
@@ -60,8 +60,7 @@ engine::Routine BoardBench::keepFinding() {
         }
         if (!from || stacks.empty()) continue;
         const int ccId = stacks[static_cast<std::size_t>(turn++) % stacks.size()];
-        EventManager::instance().callExploreCardDropMaterials(ccId, 1, CardRect{from->x, from->y, from->w, from->h},
-                                                              true);
+        announce(run.board().receiveFound(ccId, 1, CardRect{from->x, from->y, from->w, from->h}));
     }
 }
 

@@ -406,8 +406,9 @@ std::optional<Vec2> CardsPool::revealSlot(int slot) {
 
 // ---- Applying the rules ----
 
-void CardsPool::applyChange(const BoardChange& change, std::optional<Rect> flyFrom) {
-    if (change.notice) EventManager::instance().callShowWarningPopup(change.notice->text, change.notice->isWarning);
+void CardsPool::applyChange(const BoardChange& change) {
+    for (const BoardNotice& notice : change.notices)
+        EventManager::instance().callShowWarningPopup(notice.text, notice.isWarning);
     std::vector<int> rebuilt = change.rebuilt;
     std::sort(rebuilt.begin(), rebuilt.end());
     rebuilt.erase(std::unique(rebuilt.begin(), rebuilt.end()), rebuilt.end());
@@ -424,7 +425,8 @@ void CardsPool::applyChange(const BoardChange& change, std::optional<Rect> flyFr
         const Rect view = viewportRect();
         Rect to = *target;
         to.x = std::clamp(to.x, view.x, std::max(view.x, view.right() - to.w));
-        flyCardContainer->playFlyCard(fly.ccId, fly.num, flyFrom.value_or(*target), to, scale_);
+        const Rect from{fly.from.x, fly.from.y, fly.from.w, fly.from.h};
+        flyCardContainer->playFlyCard(fly.ccId, fly.num, from.w > 0 ? from : *target, to, scale_);
     }
     routines_.add(app_.scheduler().after(engine::TimeKind::Game, _flyCardDelay, [this, slot = fly.toSlot] {
         if (PFSCardObj* view = cardAt(slot)) view->refresh();
@@ -522,9 +524,9 @@ engine::Routine CardsPool::edgeScroll() {
 }
 
 bool CardsPool::putAwayCard(PFSCardItem& card) {
-    const BoardChange change = RunData::instance().putAwayCard(card.cntPosIdx);
+    const BoardChange change = RunData::instance().board().putAway(card.cntPosIdx);
     if (!change.done) return false;
-    applyChange(change);
+    announce(change);
     return true;
 }
 
@@ -577,30 +579,6 @@ void CardsPool::subscribe() {
     EventManager& ev = EventManager::instance();
     auto& s = subscriptions_;
     s.push_back(ev.changePlayerName.subscribe([this] { OnChangePlayerName(); }));
-    s.push_back(ev.initMenuCard.subscribe([this](const std::string& m) { OnInitMenuCard(m); }));
-    s.push_back(ev.cardPoolSwapPostions.subscribe([this](int a, int b) { OnCardPoolSwapPostions(a, b); }));
-    s.push_back(ev.addEmptyCardToCP.subscribe([this](int k) { OnAddEmptyCardToCP(k); }));
-    s.push_back(ev.startLearnBook.subscribe([this](int, int k) { OnCardLeft(k); }));
-    s.push_back(ev.checkPlayerExtraLevel.subscribe([this] { OnCheckPlayerExtraLevel(); }));
-    s.push_back(ev.exploreCardDropMaterials.subscribe(
-        [this](int id, int num, const CardRect& r, bool fly) { OnExploreCardDropMaterials(id, num, r, fly); }));
-    s.push_back(ev.exploreCardFinished.subscribe([this](int ec) { OnExploreCardFinished(ec); }));
-    s.push_back(ev.getoutExploreCard.subscribe([this](int ec) { OnGetoutExploreCard(ec); }));
-    s.push_back(ev.shopCardDropItem.subscribe([this](int id, int num) { OnShopCardDropItem(id, num); }));
-    s.push_back(ev.getoutSMaterialCard.subscribe([this](int id, int num) { OnGetoutSMaterialCard(id, num); }));
-    s.push_back(ev.updateSMedicineCard.subscribe([this](int id, bool gone) { OnUpdateSMedicineCard(id, gone); }));
-    s.push_back(ev.updateCPMaterialCard.subscribe([this](int id, bool gone) { OnUpdateCPMaterialCard(id, gone); }));
-    s.push_back(ev.blueprintComplete.subscribe([this](int id, int p, int k) { OnBlueprintComplete(id, p, k); }));
-    s.push_back(ev.sellBlueprint.subscribe([this](int k) { OnCardLeft(k); }));
-    s.push_back(ev.sellFurnace.subscribe([this](int k) { OnCardLeft(k); }));
-    s.push_back(ev.sellEqpmt.subscribe([this](int k) { OnCardLeft(k); }));
-    s.push_back(ev.deleteGiftCard.subscribe([this](int k) { OnCardLeft(k); }));
-    s.push_back(ev.wearingEqpmt.subscribe([this](int k, const std::string&) { OnCardLeft(k); }));
-    s.push_back(ev.replaceEqpmt.subscribe(
-        [this](int k, const StorageEqpmt& o, const StorageEqpmt& n) { OnReplaceEqpmt(k, o, n); }));
-    s.push_back(ev.unwearEqpmt.subscribe([this](const StorageEqpmt& se) { OnUnwearEqpmt(se); }));
-    s.push_back(ev.updateMFHUD.subscribe([this](int k) { OnUpdateFurnaceHUD(k); }));
-    s.push_back(ev.updateEFHUD.subscribe([this](int k) { OnUpdateFurnaceHUD(k); }));
     s.push_back(ev.boardChanged.subscribe([this](const BoardChange& change) { applyChange(change); }));
 }
 
@@ -610,62 +588,18 @@ void CardsPool::OnChangePlayerName() {
         if (auto* menu = dynamic_cast<PFSMenuCard*>(view)) menu->refreshPlayerName();
 }
 
-void CardsPool::OnInitMenuCard(const std::string& mStr) { applyChange(RunData::instance().cpInitMenuCard(mStr)); }
-
-void CardsPool::OnCardPoolSwapPostions(int oldIdx, int newIdx) {
-    if (!RunData::instance().cpSwapPositions(oldIdx, newIdx)) return;
-    if (cardAt(oldIdx) == nullptr || cardAt(newIdx) == nullptr) return;
-    std::swap(cpCardList[static_cast<std::size_t>(oldIdx)], cpCardList[static_cast<std::size_t>(newIdx)]);
-    for (int slot : {oldIdx, newIdx}) {
+bool CardsPool::swapSlots(int slotA, int slotB) {
+    if (!RunData::instance().board().swap(slotA, slotB)) return false;
+    if (cardAt(slotA) == nullptr || cardAt(slotB) == nullptr) return true;
+    std::swap(cpCardList[static_cast<std::size_t>(slotA)], cpCardList[static_cast<std::size_t>(slotB)]);
+    for (int slot : {slotA, slotB}) {
         PFSCardObj* view = cpCardList[static_cast<std::size_t>(slot)];
         view->cpIdx = slot;
         view->name = std::to_string(slot);
         // The lifted card comes down by itself once the swap is made.
         if (view != lifted_) settleView(*view, true);
     }
-}
-
-void CardsPool::OnAddEmptyCardToCP(int cntCPIdx) { OnCardLeft(cntCPIdx); }
-
-void CardsPool::OnCardLeft(int cpIdx) { applyChange(RunData::instance().cpRemoveCard(cpIdx)); }
-
-void CardsPool::OnCheckPlayerExtraLevel() { applyChange(RunData::instance().cpCheckPlayerExtraLevel()); }
-
-void CardsPool::OnExploreCardDropMaterials(int ccId, int num, const CardRect& cardRT, bool isFly) {
-    applyChange(RunData::instance().cpExploreCardDropMaterials(ccId, num, isFly),
-                Rect{cardRT.x, cardRT.y, cardRT.w, cardRT.h});
-}
-
-void CardsPool::OnExploreCardFinished(int ecId) { applyChange(RunData::instance().cpExploreCardFinished(ecId)); }
-
-void CardsPool::OnGetoutExploreCard(int ecId) { applyChange(RunData::instance().cpGetoutExploreCard(ecId)); }
-
-void CardsPool::OnShopCardDropItem(int ccId, int num) {
-    applyChange(RunData::instance().cpShopCardDropItem(ccId, num));
-}
-
-void CardsPool::OnGetoutSMaterialCard(int ccId, int) { applyChange(RunData::instance().cpGetoutSMaterialCard(ccId)); }
-
-void CardsPool::OnUpdateSMedicineCard(int ccId, bool isDestroy) {
-    applyChange(RunData::instance().cpUpdateSMedicineCard(ccId, isDestroy));
-}
-
-void CardsPool::OnUpdateCPMaterialCard(int ccId, bool isDestroy) {
-    applyChange(RunData::instance().cpUpdateCPMaterialCard(ccId, isDestroy));
-}
-
-void CardsPool::OnBlueprintComplete(int, int pId, int cpIdx) {
-    applyChange(RunData::instance().cpBlueprintComplete(pId, cpIdx));
-}
-
-void CardsPool::OnReplaceEqpmt(int cpIdx, const StorageEqpmt& oldSE, const StorageEqpmt&) {
-    applyChange(RunData::instance().cpReplaceEqpmt(cpIdx, oldSE));
-}
-
-void CardsPool::OnUnwearEqpmt(const StorageEqpmt& cntSE) { applyChange(RunData::instance().cpUnwearEqpmt(cntSE)); }
-
-void CardsPool::OnUpdateFurnaceHUD(int cpIdx) {
-    if (PFSCardObj* view = cardAt(cpIdx)) view->refresh();
+    return true;
 }
 
 }  // namespace lingka::ui

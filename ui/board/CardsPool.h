@@ -1,10 +1,11 @@
-// The card-pool board: one card view per slot of the board's entries, in
-// baseCPRows rows filled column by column, scrolled sideways. It shows what
-// the board model holds and answers every board event with the model's rule
-// of the same name (RunData's cp... rules), redrawing exactly the slots the
-// rule names. It keeps spare views for reuse, the drag placeholders and the
-// layer where goods fly to their stack. The main screen places it in its
-// board area and subscribes it while the board is shown.
+// The card-pool board view: one card view per slot of the board's entries,
+// in baseCPRows rows filled column by column, scrolled sideways. It draws
+// what the board holds: the rules change the board themselves and announce
+// a BoardChange (boardChanged), and the view redraws exactly the slots it
+// names, shows its notices and flies its goods. It keeps spare views for
+// reuse, the drag placeholders and the layer where goods fly to their stack.
+// The main screen places it in its board area and subscribes it while the
+// board is shown.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,7 @@ class PFSFlyCardContainer;
 class CardsPool : public engine::Node {
 public:
     // Builds the board from the entries of the run state and starts
-    // answering the board's events.
+    // drawing the board's changes.
     explicit CardsPool(engine::App& app);
     ~CardsPool() override;
 
@@ -45,7 +46,7 @@ public:
 
     // Every card view made again from the board's entries (after a load).
     void initCardPool();
-    // Shown and answering events, or hidden and deaf to them.
+    // Shown and drawing the board's changes, or hidden and deaf to them.
     void setActive(bool active);
     bool active() const { return !subscriptions_.empty(); }
     // Scrolls to the first column, keeping the vertical place.
@@ -60,9 +61,9 @@ public:
     // One log line per view ("3|c-50002-70-70") and the number of views.
     void zCheckContainerCardPool() const;
 
-    // What a board rule did: its notice shown, its slots made again or
-    // refreshed, its fly card sent (from flyFrom, screen coordinates).
-    void applyChange(const BoardChange& change, std::optional<engine::Rect> flyFrom = std::nullopt);
+    // What a board rule did: its notices shown, its slots made again or
+    // refreshed, its fly card sent.
+    void applyChange(const BoardChange& change);
     PFSFlyCardContainer& flyCards() { return *flyCardContainer; }
     engine::ScrollView& scrollView() { return *scroll_; }
     float cardScale() const { return scale_; }
@@ -87,6 +88,9 @@ public:
     // A lifted material into the ring or a map into the collection, as the
     // model decided; false when the model refused.
     bool putAwayCard(PFSCardItem& card);
+    // The two slots exchange their entries and their views; false when the
+    // board refused (a slot off the board).
+    bool swapSlots(int slotA, int slotB);
 
     // ---- Furnaces ----
 
@@ -97,23 +101,6 @@ public:
 
     // ---- Event handlers ----
     void OnChangePlayerName();
-    void OnInitMenuCard(const std::string& mStr);
-    void OnCardPoolSwapPostions(int oldIdx, int newIdx);
-    void OnAddEmptyCardToCP(int cntCPIdx);
-    void OnCheckPlayerExtraLevel();
-    void OnExploreCardDropMaterials(int ccId, int num, const CardRect& cardRT, bool isFly);
-    void OnExploreCardFinished(int ecId);
-    void OnGetoutExploreCard(int ecId);
-    void OnShopCardDropItem(int ccId, int num);
-    void OnGetoutSMaterialCard(int ccId, int num);
-    void OnUpdateSMedicineCard(int ccId, bool isDestroy);
-    void OnUpdateCPMaterialCard(int ccId, bool isDestroy);
-    void OnBlueprintComplete(int ccId, int pId, int cpIdx);
-    void OnReplaceEqpmt(int cpIdx, const StorageEqpmt& oldSE, const StorageEqpmt& newSE);
-    void OnUnwearEqpmt(const StorageEqpmt& cntSE);
-    // startLearnBook, sellBlueprint, sellFurnace, sellEqpmt, deleteGiftCard, wearingEqpmt.
-    void OnCardLeft(int cpIdx);
-    void OnUpdateFurnaceHUD(int cpIdx);
 
     // Layout of the board, in the grid's own units (the grid is scaled to
     // the height of the board area).

@@ -110,7 +110,7 @@ void PFSCardItem::swapPositions(PFSCardObj& target) {
     const int q = target.cpIdx;
     target.setHovered(false);
     cpIdx = q;
-    EventManager::instance().callCardPoolSwapPositions(p, q);
+    theCardsPool.swapSlots(p, q);
     if (!dragging_) return;
     if (theCardsPool.cardAt(q) != this) {
         // The board did not take the swap: the card goes home.

@@ -136,7 +136,7 @@ void PFSCommonCard::onTap() {
 
 void PFSCommonCard::dropOn(PFSCardObj* target) {
     const int to = target ? target->cpIdx : -1;
-    const DropAction action = RunData::instance().resolveDrop(cntPosIdx, to);
+    const DropAction action = RunData::instance().board().resolveDrop(cntPosIdx, to);
     switch (action) {
         case DropAction::restore: restorePos(); return;
         case DropAction::swap: swapPositions(*target); return;

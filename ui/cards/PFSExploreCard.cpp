@@ -71,20 +71,12 @@ float PFSExploreCard::progressFill(const StorageExploreCard& map) {
 }
 
 void PFSExploreCard::onTap() {
-    const ExploreTap tap = RunData::instance().exploreCardTap(mapId);
+    const engine::Rect r = worldRect();
+    const ExploreTap tap = RunData::instance().exploreCardTap(mapId, CardRect{r.x, r.y, r.w, r.h});
     EventManager& events = EventManager::instance();
     switch (tap.outcome) {
         case ExploreTap::Outcome::refused: events.callShowWarningPopup(tap.warning, true); return;
-        case ExploreTap::Outcome::drop: {
-            if (tap.dropIsPill) {
-                events.callShopCardDropItem(tap.drop.ccId, tap.drop.num);
-            } else {
-                const engine::Rect r = worldRect();
-                events.callExploreCardDropMaterials(tap.drop.ccId, tap.drop.num, CardRect{r.x, r.y, r.w, r.h}, true);
-            }
-            AudioManager::Ins().PlayExploreRewardSound();
-            return;
-        }
+        case ExploreTap::Outcome::drop: AudioManager::Ins().PlayExploreRewardSound(); return;
         case ExploreTap::Outcome::battle:
             isBoss = tap.isBoss;
             events.callExploreCardBattle(mapId, tap.monster, tap.isBoss);

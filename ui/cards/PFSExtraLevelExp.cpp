@@ -37,8 +37,6 @@ bool PFSExtraLevelExp::feedCard(PFSCommonCard& target, DropAction action) {
     events.callShowWarningPopup(notice, false);
     events.callUpdatePlayerAttrById(0);
     events.callUpdateHUDExp();
-    // The board takes this card away; nothing of this view is used after it.
-    events.callUpdateCPMaterialCard(ccId, true);
     return true;
 }
 

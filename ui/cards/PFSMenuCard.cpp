@@ -150,7 +150,6 @@ void PFSMenuCard::zClickAutoExp() {
             return;
         }
         events.callShowAttrsTipPopup("at_playerupgrade");
-        events.callCheckPlayerExtraLevel();
         events.callPlayerLevelUpgrade();
         events.callUpdateHUDEnergy();
         return;

@@ -124,7 +124,7 @@ FixExploreCard::FixExploreCard(App& app) : HoldToAct(app, longPressDuration, "Fi
 void FixExploreCard::fixExploreCard() {
     if (RunData::instance().checkNewExploreCards()) {
         logInfo("修复地图: 补发第 37 张地图");
-        EventManager::instance().callExploreCardFinished(36);
+        announce(RunData::instance().board().grantNextMap(36));
     } else {
         EventManager::instance().callShowWarningPopup("没有问题，无需修复", false);
     }
@@ -161,13 +161,13 @@ void PFSPopupMaps::buildRows() {
 
 void PFSPopupMaps::takeOut(PFSPopupMapItem& row) {
     RunData& run = RunData::instance();
-    if (!run.canGetoutExploreCard(row.ecId)) {
+    if (!run.board().canTakeOutMap(row.ecId)) {
         // The map stays in the collection until the board has room.
         EventManager::instance().callShowWarningPopup(std::string(RunData::cardPoolFullText), true);
         return;
     }
     AudioManager::Ins().PlayDragEndSound();
-    EventManager::instance().callGetoutExploreCard(row.ecId);
+    announce(run.board().takeOutMap(row.ecId));
     buildRows();
 }
 

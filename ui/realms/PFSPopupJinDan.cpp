@@ -123,9 +123,8 @@ void PFSPopupJinDan::zUpgradeBtn(int attrIdx) {
         logInfo("材料不够");
         return;
     }
-    const bool usedUp = run.upgradeJinDanByType(attrIdx);
+    run.upgradeJinDanByType(attrIdx);
     AudioManager::Ins().PlayExtraLevelSound();
-    EventManager::instance().callUpdateCPMaterialCard(materialOf(attrIdx), usedUp);
     realmkit::attrsChanged();
     setAttrData(attrIdx);
 }

@@ -107,30 +107,17 @@ void PFSPopupYuanYing::updateADTimes() {
 
 void PFSPopupYuanYing::zUpgradeYuanYing() {
     RunData& run = RunData::instance();
-    const ExtraLevelYuanYin* next = run.getYuanYingNextData();
-    const int pill = next ? next->upgradeMaterial : 0;
     const RealmOutcome outcome = run.upgradeYuanYing();
     if (!outcome.done()) {
         realmkit::warn(outcome.warning);
         return;
     }
     AudioManager::Ins().PlayExtraLevelSound();
-    EventManager::instance().callUpdateSMedicineCard(pill, run.getSMedicineNumByCCId(pill) <= 0);
     setYuanYingData(cntCCId_, cntCPIdx_);
 }
 
-namespace {
-
-// Where the goods fly from: the popup's panel on the screen.
-CardRect rectOf(const PopupFrame& popup) {
-    const Rect r = popup.restingRect();
-    return {r.x, r.y, r.w, r.h};
-}
-
-}  // namespace
-
 void PFSPopupYuanYing::zNormalReward() {
-    const YuanYingRoll roll = RunData::instance().yuanyingNormalRoll(rectOf(*this));
+    const YuanYingRoll roll = RunData::instance().yuanyingNormalRoll();
     if (!roll.warning.empty()) {
         realmkit::warn(roll.warning);
         return;
@@ -142,9 +129,8 @@ void PFSPopupYuanYing::zNormalReward() {
 
 void PFSPopupYuanYing::zADReward() {
     NodeRef self = ref();
-    const CardRect from = rectOf(*this);
-    playRealmVideo(RunData::instance().yuanyingRollRefusal(true), [self, from] {
-        const YuanYingRoll roll = RunData::instance().yuanyingADReward(from);
+    playRealmVideo(RunData::instance().yuanyingRollRefusal(true), [self] {
+        const YuanYingRoll roll = RunData::instance().yuanyingADReward();
         if (!roll.warning.empty()) {
             realmkit::warn(roll.warning);
             return;
