@@ -169,6 +169,46 @@ TEST_F(ExploreTest, AFullBoardStillExploresWhenEverythingWouldStack) {
     EXPECT_EQ(run().exploreCardTap(1).outcome, ExploreTap::Outcome::refused);
 }
 
+TEST_F(ExploreTest, ATapIsRefusedWhenWhatItCouldBringNeedsMoreSlotsThanAreFree) {
+    // A find is one iron; monster 1 may drop iron and currency together; the
+    // boss a pill and, for the first win, the next map.
+    struct Case {
+        const char* what;
+        bool bossReady;
+        bool nextMapOwned;
+        int free;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"a fight may need two", false, false, 1, true},
+        {"two are enough", false, false, 2, false},
+        {"the boss's pill and the next map", true, false, 1, true},
+        {"both fit", true, false, 2, false},
+        {"the next map is owned already", true, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetRunSingletons();
+        startNewPlayer();
+        if (c.bossReady) map(1).isComplete = 1, map(1).progress = 1000;
+        if (c.nextMapOwned) {
+            run().updateSExploreCardById(2);
+            run().toggleSECBackpackStat(2, true);
+        }
+        fillBoard();
+        for (int k = static_cast<int>(cards().size()) - 1, left = c.free; left > 0; --k)
+            if (cards()[static_cast<std::size_t>(k)] == "c-50014-17-17") cards()[static_cast<std::size_t>(k)] = "n", --left;
+        const int energy = player().cntEnergy;
+        random.push({999, 0, 0});
+        const ExploreTap tap = run().exploreCardTap(1);
+        EXPECT_EQ(tap.outcome == ExploreTap::Outcome::refused, c.refused);
+        if (c.refused) {
+            EXPECT_EQ(tap.warning, "卡池已满，无法探索");
+            EXPECT_EQ(player().cntEnergy, energy);
+        }
+    }
+}
+
 TEST_F(ExploreTest, WinsFillTheMapAndADefeatSendsItBack) {
     EXPECT_EQ(progressOf(1), "0%");
     for (int win = 1; win <= 4; ++win) {
