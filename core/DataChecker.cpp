@@ -38,7 +38,7 @@ TypeSet types(std::initializer_list<int> list) {
 }
 
 // Cards kept as a counted material record: what the stacking path
-// (exploreCardDropMaterials) and the material counts of recipes can handle.
+// (Board::receiveFound) and the material counts of recipes can handle.
 const TypeSet kStacking = types({2, 3, 6, 7, 12, 14});
 // Cards that take a slot of their own for every arrival.
 const TypeSet kOneCard = types({1, 4, 5, 8, 9, 11, 13, 15});

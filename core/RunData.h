@@ -459,9 +459,8 @@ public:
     bool checkADDJTimes() const { return playerData.daojiData.ADRecord >= djADDailyTimes; }
     void updateADDJTimes() { ++playerData.daojiData.ADRecord; }
     // A realm-experience stack let go over the DaoJi card: all of it goes in
-    // (count x effect1) and its record is deleted; the board then takes the
-    // card away (updateCPMaterialCard). Returns the experience added, 0 when
-    // there was no such stack.
+    // (count x effect1), its record is deleted and its card leaves the
+    // board. Returns the experience added, 0 when there was no such stack.
     std::int64_t feedDaoJi(int ccId);
     std::string daojiADRefusal() const;
     RealmOutcome daojiADReward();
@@ -479,8 +478,8 @@ public:
     // The material in hand pays for the attribute's next level.
     bool checkJinDanUpgradeMaterial(int idx) const;
     // One level of attribute idx paid with its material (checked first); the
-    // material's count is lowered in place. True when the material is used up
-    // (the board then deletes it, updateCPMaterialCard).
+    // material's count is lowered in place, and a stack used up leaves the
+    // board. True when the material is used up.
     bool upgradeJinDanByType(int idx);
     // The video's free level on every attribute below the top.
     void jindanADUpgrade();
@@ -1066,7 +1065,7 @@ public:
     static ShopPurchase getShopPurchase(int sId, int ccId, bool bulk);
     // A purchase: refused when sold out (once-only), when the board cannot
     // take it (before anything is paid) or without the stones; otherwise
-    // paid, recorded and handed to the board (shopCardDropItem).
+    // paid, recorded and placed on the board (Board::receiveBought).
     Refusal buyShopItem(int sId, int ccId, bool bulk);
 
 private:

@@ -1,7 +1,7 @@
 // YuanYing realm: a levelled source of goods. Levels are paid in pills; each
 // level's drop list is rolled three times a day for 20 energy and three times
-// by video, as a won battle's drops are (intDropItems), everything rolled
-// handed to the board in the same step.
+// by video, as a won battle's drops are (rollDropItems), everything rolled
+// placed on the board in the same step.
 #include "core/ProgressData.h"
 #include "core/RunData.h"
 #include "core/Services.h"
