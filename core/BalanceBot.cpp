@@ -309,7 +309,7 @@ private:
     // The sign-in calendar of the 天道商店 (no video needed): every day due
     // taken; the gift card opened and put away.
     void signIn() {
-        const std::string menu = "m-" + std::to_string(static_cast<int>(RunData::menuType::adshop));
+        const std::string menu = CardEntry::menu(static_cast<int>(RunData::menuType::adshop)).text;
         const auto& cards = r().cpCards();
         if (std::find(cards.begin(), cards.end(), menu) == cards.end()) return;
         const int days = static_cast<int>(RunData::getSignRewards().size());
@@ -527,7 +527,7 @@ private:
 
     // Finished maps go into the map collection (坤舆万图集) once it stands on the board.
     void putAwayMaps() {
-        const std::string collection = "m-" + std::to_string(static_cast<int>(RunData::menuType::maps));
+        const std::string collection = CardEntry::menu(static_cast<int>(RunData::menuType::maps)).text;
         const auto& cards = r().cpCards();
         const auto menu = std::find(cards.begin(), cards.end(), collection);
         if (menu == cards.end()) return;

@@ -92,16 +92,13 @@ std::vector<std::string> checkRecordInvariants(const PlayerGameData& r, SaveRoun
             out.push_back(std::string(what) + " " + std::to_string(ccId) + " 在卡池上却没有卡牌");
     };
     auto typeValueOf = [](int cardType) { return 50000 + cardType - 1; };
-    auto entryOf = [&](int cardType, int ccId, int last) {
-        return "c-" + std::to_string(typeValueOf(cardType)) + "-" + std::to_string(ccId) + "-" + std::to_string(last);
-    };
+    auto entryOf = [&](int cardType, int ccId, int last) { return CardEntry::card(typeValueOf(cardType), ccId, last).text; };
 
     int inRing = 0;
     for (const auto& m : r.strgMaterialList) {
         if (m.bpId == 1) ++inRing;
         if (m.bpId == RunData::inCardPoolFlag)
-            shownOnce("材料", m.ccId, m.cpQuantity > 0,
-                      "c-" + std::to_string(m.ccTypeId) + "-" + std::to_string(m.ccId) + "-" + std::to_string(m.ccId));
+            shownOnce("材料", m.ccId, m.cpQuantity > 0, CardEntry::card(m.ccTypeId, m.ccId, m.ccId).text);
     }
     if (inRing != r.cntBPCapacity)
         out.push_back("储物戒指计数 " + std::to_string(r.cntBPCapacity) + " 不等于戒指中的材料 " + std::to_string(inRing));

@@ -148,9 +148,9 @@ void RunData::initCardPool() {
         loadPlayerGameData();
     } else {
         auto& cards = cpCards();
-        cards.push_back("m-" + std::to_string(static_cast<int>(menuType::shop)));
-        cards.push_back("m-" + std::to_string(static_cast<int>(menuType::character)));
-        cards.push_back("c-" + std::to_string(static_cast<int>(commonCardType::explore)) + "-1-1");
+        cards.push_back(CardEntry::menu(static_cast<int>(menuType::shop)).text);
+        cards.push_back(CardEntry::menu(static_cast<int>(menuType::character)).text);
+        cards.push_back(CardEntry::card(static_cast<int>(commonCardType::explore), 1, 1).text);
         while (cards.size() < static_cast<std::size_t>(std::max(playerData.cardPoolTotalNum, 0)))
             cards.emplace_back(emptyCardEntry);
     }

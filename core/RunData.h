@@ -689,7 +689,7 @@ public:
     bool checkCommonCardOnCP(int ccId, bool isMC, int cUID) const { return getCommonCardCPIdx(ccId, isMC, cUID) >= 0; }
     // The first slot holding exactly that entry, or -1.
     int getCommonCardCPIdx(int ccId, bool isMC, int cUID) const;
-    static std::string addMenuCardToCP(int mType) { return "m-" + std::to_string(mType); }
+    static std::string addMenuCardToCP(int mType) { return CardEntry::menu(mType).text; }
     // The first slot holding menu card mType, or -1.
     int getMenuCardCPIdx(int mType) const;
     // The first slot holding exactly this entry text, or -1.

@@ -77,7 +77,7 @@ int RunData::getCCTValueByCCId(int ccId) {
 std::string RunData::getCPCommonCardStr(int ccId, bool isMC, int cUID) {
     const int typeValue = getCCTValueByCCId(ccId);
     if (typeValue == 0) return {};
-    return "c-" + std::to_string(typeValue) + "-" + std::to_string(ccId) + "-" + std::to_string(isMC ? ccId : cUID);
+    return CardEntry::card(typeValue, ccId, isMC ? ccId : cUID).text;
 }
 
 int RunData::getCPIdxOfEntry(std::string_view entry) const {

@@ -373,10 +373,9 @@ void CardsPool::zCheckContainerCardPool() const {
         const PFSCardObj* view = cpCardList[static_cast<std::size_t>(i)];
         std::string line = std::to_string(i);
         if (const auto* card = dynamic_cast<const PFSCommonCard*>(view))
-            line += "|c-" + std::to_string(card->ccType) + "-" + std::to_string(card->commonCardId) + "-" +
-                    std::to_string(card->cUID);
+            line += "|" + CardEntry::card(card->ccType, card->commonCardId, card->cUID).text;
         else if (const auto* menu = dynamic_cast<const PFSMenuCard*>(view))
-            line += "|m-" + std::to_string(menu->menuType);
+            line += "|" + CardEntry::menu(menu->menuType).text;
         else if (view && view->isEmptyCard)
             line += "|n";
         else
