@@ -91,8 +91,8 @@ BookSlotTick RunData::tickBookSlot(int pIdx, std::int64_t now, int mostLevels) {
     tick.attrType = row.attrType;
     tick.effect = row.effect;
     tick.name = row.name;
-    const std::int64_t elapsed = std::max<std::int64_t>(0, subSaturating(now, book.startTime));
-    const std::int64_t due = std::min<std::int64_t>(elapsed / row.learnCD, row.maxLevel);
+    // A clock behind the start makes none due.
+    const std::int64_t due = std::min<std::int64_t>(subSaturating(now, book.startTime) / row.learnCD, row.maxLevel);
     const std::int64_t gain = std::clamp<std::int64_t>(due - book.cntLevel, 0, std::max(mostLevels, 0));
     if (gain > 0 && bookUpgrade(book, row, static_cast<int>(gain), false)) tick.levels = static_cast<int>(gain);
     if (due >= row.maxLevel && book.cntLevel >= row.maxLevel) {
