@@ -208,8 +208,8 @@ private:
         }
     }
 
-    // The learning routine of every slot: a level each learnCD, the book
-    // finished at its top level and its slot freed.
+    // The learning routine of every slot: every level due (one each
+    // learnCD), the book finished at its top level and its slot freed.
     void learnBooksOnline() {
         bool freed = false;
         for (int slot = 0; slot < RunData::bookTotalNum; ++slot) {
