@@ -163,8 +163,7 @@ private:
     void tick() {
         const auto cd = static_cast<std::int64_t>(std::max(1.0f, std::ceil(p().expCD)));
         clock_.advance(cd);
-        r().playerGainExp();
-        if (r().checkHPFullStat()) r().restoreHP();
+        r().tickCultivation();
         if (r().checkPlayerExp()) breakthrough();  // the player breaks through as soon as it can
         if (r().anyFurnaceProducing()) r().advanceFurnaces(static_cast<double>(cd));
         learnBooksOnline();
@@ -174,22 +173,17 @@ private:
         }
     }
 
-    // The learning routine of every slot: a level each learnCD, the book
-    // finished at its top level and its slot freed.
+    // The learning routine of every slot: every level due (one each
+    // learnCD), the book finished at its top level and its slot freed.
     void learnBooksOnline() {
         bool freed = false;
         for (int slot = 0; slot < RunData::bookTotalNum; ++slot) {
-            const int ccId = r().getBookCCIdByIdx(slot);
-            StorageBook* book = ccId > 0 ? r().getSBookById(ccId) : nullptr;
-            const BookItem* row = book ? RunData::getBookItemById(book->bookId) : nullptr;
-            if (!book || !row || row->learnCD <= 0 || r().getBookNextLevelTime(*book, *row) > 0) continue;
-            if (!r().bookUpgrade(*book, *row, 1, false)) continue;
-            if (book->cntLevel >= row->maxLevel) {
-                r().completeLearnBook(slot, *book);
+            const BookSlotTick book = r().tickBookSlot(slot, clock_.now());
+            if (book.finished || book.stopped) {
                 EventManager::instance().callCompleteLearnBook(slot);
                 freed = true;
             }
-            checked("book level");
+            if (book.levels > 0) checked("book level");
         }
         if (freed) learnBooks();
     }

@@ -155,6 +155,30 @@ struct BattleSettlement {
     bool bossBeaten = false;   // the map is finished: next map and menu card granted
 };
 
+// What one tick of a technique-book slot did. A slot left as it was has no
+// levels and neither flag.
+struct BookSlotTick {
+    int levels = 0;  // levels gained now
+    // The book's attribute (1 to 10), its gain a level and its name.
+    int attrType = 0;
+    int effect = 0;
+    std::string name;
+    bool finished = false;  // the top level is reached: the book is done, its slot free
+    bool stopped = false;   // the book cannot be learned on: its slot was freed
+};
+
+// What a cultivation tick did besides the experience.
+struct CultivationTick {
+    bool healthRestored = false;  // health was below full and came back a little
+};
+
+// What the map collection's repair did.
+struct MapRepair {
+    int grantedMap = 0;  // the map granted (37); 0 when nothing was mended
+    std::string notice;  // shown when there was nothing to mend
+    BoardChange board;   // the board's part of a grant, already raised
+};
+
 // A player's action refused: the message to show. Nothing when it was done.
 using Refusal = std::optional<std::string>;
 
@@ -356,8 +380,11 @@ public:
     // The breakthrough; the surplus experience carries over. False when refused
     // (top level, or a level row missing from the table).
     bool playerUpgrade();
-    // One cultivation tick.
+    // One tick's experience, at the video bonus's multiplier.
     void playerGainExp();
+    // The cultivation timer's tick (every expCD of game time): the experience
+    // and, while health is not full, its recovery.
+    CultivationTick tickCultivation();
     bool checkPlayerAutoExp() const { return playerData.autoExp == 1; }
     void togglePlayerAutoExp(bool on) { playerData.autoExp = on ? 1 : 0; }
     // Recomputes the ten final attributes from every contribution.
@@ -588,6 +615,9 @@ public:
     void toggleADBonus() { adExpBonus = playerData.adStat == 1 ? 2 : 1; }
     std::int64_t getADExpRemainingTime() const;  // seconds
     bool checkADExpIsExpired() const { return getADExpRemainingTime() <= 0; }
+    // The clock's look at the bonus: a running one past its end is switched
+    // off (toggleADStat(false)); true when it ended now.
+    bool endExpiredVideoBonus();
     // The row of material type mType (6 alchemy, 7 forging) for the stage
     // (above 8 counts as 8); null when the table has none.
     static const ADShopItem* getADShopItemByType(int mType, int stage);
@@ -876,9 +906,9 @@ public:
     // Opens every slot whose unlock level is reached; slots never close.
     void checkBookUnlock();
     // At the start of a returning player's main game: every slot's book gets
-    // the levels due since it started (finished books complete), and the
-    // slots still learning get their routine back (toggleAutoLearnBook). A
-    // slot whose book has no record or row is freed.
+    // the levels due since it started (tickBookSlot: finished books complete,
+    // a slot whose book cannot be learned on is freed), and the slots still
+    // learning get their routine back (toggleAutoLearnBook).
     void offlineLearningBooks();
     // A new book record of that catalogue card; returns its bookId.
     int addSBookById(int ccId);
@@ -908,8 +938,24 @@ public:
 
     // ---- Book learning, the main loop's part (RunDataBookLearning.cpp) ----
     //
-    // What one tick of a slot's learning timer uses. The book's own rules
-    // (starting, the catch-up at launch) stay in the technique-books section.
+    // One tick of a slot's learning, and what it uses. The running game's
+    // routine, the catch-up at launch and the balance bot all tick through
+    // tickBookSlot; the book's own rules (starting it) stay in the
+    // technique-books section.
+
+    // Slot pIdx at `now`: its book gets the levels due since it started
+    // (one each learnCD, at most mostLevels of them; none while the clock is
+    // behind), and a book at its top level is finished (completeLearnBook).
+    // A book without a record or table row, or whose row cannot be learned
+    // (learnCD, top level or attribute type invalid), is logged
+    // ("功法学习中断") and its slot freed. Nothing for a free slot. The caller
+    // raises the events and shows the notices.
+    BookSlotTick tickBookSlot(int pIdx, std::int64_t now, int mostLevels = std::numeric_limits<int>::max());
+    // Seconds until the slot's routine ticks: the rest of the period of a
+    // level caught up at launch, as the player screen counts it down, else a
+    // whole period (an overdue level too). None for a free slot, or one whose
+    // book cannot be learned on (a tick now frees it).
+    std::optional<std::int64_t> getBookSlotWait(int pIdx);
 
     // The book record with that catalogue id: the copy being learned when
     // there is one, else the first; null when none.
@@ -987,6 +1033,10 @@ public:
     int getSECBackpackCount() const;
     // The repair test: exactly 36 map records, all with the boss unlocked.
     bool checkNewExploreCards() const;
+    // The map collection's repair: a record stuck after map 36 is granted map
+    // 37 as a boss win would (Board::grantNextMap(36)), its board change
+    // raised (boardChanged); any other record gets "没有问题，无需修复".
+    MapRepair repairMaps();
     // A map's progress line on its card and in the map collection:
     // "探索完成", "挑战Boss", or the percentage in its shortest form ("12.5%", "30%").
     static std::string getExploreProgressText(const StorageExploreCard& map);

@@ -59,6 +59,12 @@ void RunData::toggleADStat(bool isOn) {
     }
 }
 
+bool RunData::endExpiredVideoBonus() {
+    if (playerData.adStat != 1 || !checkADExpIsExpired()) return false;
+    toggleADStat(false);
+    return true;
+}
+
 std::int64_t RunData::getADExpRemainingTime() const {
     return subSaturating(playerData.adExpiredTime, services().clock->now());
 }

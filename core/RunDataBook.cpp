@@ -131,45 +131,33 @@ void RunData::offlineLearningBooks() {
     auto& events = EventManager::instance();
     const std::int64_t now = services().clock->now();
     for (int p = 0; p < bookTotalNum; ++p) {
-        const int ccId = getBookCCIdByIdx(p);
-        if (ccId <= 0) continue;
-        StorageBook* book = getSBookById(ccId);
-        const BookItem* row = book ? getBookItemById(book->bookId) : nullptr;
-        if (!book || !row || row->learnCD <= 0 || row->maxLevel <= 0) {
-            // Its routine would only stop on the same fault: the slot is freed now.
-            logError("功法学习中断: 槽位" + std::to_string(p) + "的功法" + std::to_string(ccId) + "无法继续");
-            stopBookSlot(p);
+        if (getBookCCIdByIdx(p) <= 0) continue;
+        const BookSlotTick tick = tickBookSlot(p, now);
+        if (tick.stopped) {
+            // Its routine would only stop on the same fault.
             events.callCompleteLearnBook(p);
             continue;
         }
-        const std::int64_t elapsed = now - book->startTime;
-        if (elapsed >= row->learnCD) {
-            const std::int64_t due = elapsed / row->learnCD;
-            if (due >= row->maxLevel) {
-                const int attrType = row->attrType;
-                const std::string name = row->name;
-                bookUpgrade(*book, *row, std::max(0, row->maxLevel - book->cntLevel), false);
-                completeLearnBook(p, *book);
-                events.callCompleteLearnBook(p);
-                events.callUpdatePlayerAttrById(attrType);
-                events.callToggleAutoLearnBook(p, false);
-                // Finished while the game was closed: told as a finish in play is.
-                events.callShowWarningPopup(getBookTitle(name) + "已学完", false);
-                continue;
-            }
-            if (due > book->cntLevel) {
-                bookUpgrade(*book, *row, static_cast<int>(due) - book->cntLevel, false);
-                events.callUpdateBookLevel(p);
-                events.callUpdatePlayerAttrById(row->attrType);
-            }
+        if (tick.finished) {
+            events.callCompleteLearnBook(p);
+            events.callUpdatePlayerAttrById(tick.attrType);
+            events.callToggleAutoLearnBook(p, false);
+            // Finished while the game was closed: told as a finish in play is.
+            events.callShowWarningPopup(getBookTitle(tick.name) + "已学完", false);
+            continue;
+        }
+        if (tick.levels > 0) {
+            events.callUpdateBookLevel(p);
+            events.callUpdatePlayerAttrById(tick.attrType);
         }
         events.callToggleAutoLearnBook(p, true);
     }
 }
 
 std::int64_t RunData::getBookNextLevelTime(const StorageBook& book, const BookItem& row) const {
-    return book.startTime + static_cast<std::int64_t>(row.learnCD) * (static_cast<std::int64_t>(book.cntLevel) + 1) -
-           services().clock->now();
+    const std::int64_t end = addSaturating(book.startTime, static_cast<std::int64_t>(row.learnCD) *
+                                                                (static_cast<std::int64_t>(book.cntLevel) + 1));
+    return subSaturating(end, services().clock->now());
 }
 
 }  // namespace lingka

@@ -1,5 +1,5 @@
-// Book learning as the main loop's per-slot timers run it: one level per
-// learnCD, the attribute gain of each level, and the finished book.
+// Book learning as every slot's tick runs it: one level per learnCD, the
+// attribute gain of each level, and the finished book.
 #include <algorithm>
 
 #include "core/RunData.h"
@@ -23,6 +23,24 @@ int* bookAttrField(PlayerGameData& p, int attrType) {
         case 10: return &p.bookReflectChance;
         default: return nullptr;
     }
+}
+
+// A slot's book with its row, or why it cannot be learned on (the log's words).
+struct SlotBook {
+    StorageBook* book = nullptr;
+    const BookItem* row = nullptr;
+    std::string fault;
+};
+
+SlotBook slotBook(RunData& run, int ccId) {
+    const std::string id = std::to_string(ccId);
+    StorageBook* book = run.getSBookById(ccId);
+    if (!book) return {nullptr, nullptr, "的功法" + id + "没有记录"};
+    const BookItem* row = RunData::getBookItemById(book->bookId);
+    if (!row) return {book, nullptr, "的功法" + id + "在功法表中不存在"};
+    if (row->learnCD <= 0) return {book, row, "的" + row->name + "学习时间无效"};
+    if (row->maxLevel <= 0 || !bookAttrField(run.playerData, row->attrType)) return {book, row, "的功法" + id + "无法继续"};
+    return {book, row, {}};
 }
 }  // namespace
 
@@ -56,6 +74,42 @@ void RunData::completeLearnBook(int pIdx, const StorageBook& book) {
     auto& slots = playerData.bookLearnList;
     if (pIdx >= 0 && static_cast<std::size_t>(pIdx) < slots.size() && slots[static_cast<std::size_t>(pIdx)] == ccId)
         slots[static_cast<std::size_t>(pIdx)] = 0;
+}
+
+BookSlotTick RunData::tickBookSlot(int pIdx, std::int64_t now, int mostLevels) {
+    BookSlotTick tick;
+    const int ccId = getBookCCIdByIdx(pIdx);
+    if (ccId <= 0) return tick;
+    const SlotBook learning = slotBook(*this, ccId);
+    if (!learning.fault.empty()) {
+        logError("功法学习中断: 槽位" + std::to_string(pIdx) + learning.fault);
+        tick.stopped = stopBookSlot(pIdx);
+        return tick;
+    }
+    StorageBook& book = *learning.book;
+    const BookItem& row = *learning.row;
+    tick.attrType = row.attrType;
+    tick.effect = row.effect;
+    tick.name = row.name;
+    // A clock behind the start makes none due.
+    const std::int64_t due = std::min<std::int64_t>(subSaturating(now, book.startTime) / row.learnCD, row.maxLevel);
+    const std::int64_t gain = std::clamp<std::int64_t>(due - book.cntLevel, 0, std::max(mostLevels, 0));
+    if (gain > 0 && bookUpgrade(book, row, static_cast<int>(gain), false)) tick.levels = static_cast<int>(gain);
+    if (due >= row.maxLevel && book.cntLevel >= row.maxLevel) {
+        completeLearnBook(pIdx, book);
+        tick.finished = true;
+    }
+    return tick;
+}
+
+std::optional<std::int64_t> RunData::getBookSlotWait(int pIdx) {
+    const int ccId = getBookCCIdByIdx(pIdx);
+    if (ccId <= 0) return std::nullopt;
+    const SlotBook learning = slotBook(*this, ccId);
+    if (!learning.fault.empty()) return std::nullopt;
+    const std::int64_t period = learning.row->learnCD;
+    const std::int64_t left = getBookNextLevelTime(*learning.book, *learning.row);
+    return left > 0 && left < period ? left : period;
 }
 
 }  // namespace lingka

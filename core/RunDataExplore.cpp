@@ -142,6 +142,18 @@ bool RunData::checkNewExploreCards() const {
            std::all_of(maps.begin(), maps.end(), [](const StorageExploreCard& m) { return m.isComplete == 1; });
 }
 
+MapRepair RunData::repairMaps() {
+    MapRepair repair;
+    if (!checkNewExploreCards()) {
+        repair.notice = "没有问题，无需修复";
+        return repair;
+    }
+    logInfo("修复地图: 补发第 37 张地图");
+    repair.board = announce(board().grantNextMap(36));
+    if (repair.board.done) repair.grantedMap = 37;
+    return repair;
+}
+
 std::string RunData::getExploreProgressText(const StorageExploreCard& map) {
     if (map.isComplete == 1) return map.finishBoss == 1 ? "探索完成" : "挑战Boss";
     // Single precision, at most seven digits, trailing zeros dropped: 12.5%, 30%.

@@ -121,6 +121,16 @@ void RunData::playerGainExp() {
         addSaturating(playerData.cntExp, static_cast<double>(playerData.finalExpValue) * static_cast<double>(adExpBonus));
 }
 
+CultivationTick RunData::tickCultivation() {
+    playerGainExp();
+    CultivationTick tick;
+    if (checkHPFullStat()) {
+        restoreHP();
+        tick.healthRestored = true;
+    }
+    return tick;
+}
+
 void RunData::updatePlayerAttrs() {
     PlayerGameData& p = playerData;
     const auto& LX = p.lianxuData.values;

@@ -350,18 +350,10 @@ Routine MainCanvas::playerAutoExpC() {
     }
     while (true) {
         co_await waitGame(cd);
-        updatePlayerExp();
-        RunData& run = RunData::instance();
-        if (run.checkHPFullStat()) {
-            run.restoreHP();
-            if (player_) player_->updatePlayerAttrs();
-        }
+        const CultivationTick tick = RunData::instance().tickCultivation();
+        updateHUDLevelExp();
+        if (tick.healthRestored && player_) player_->updatePlayerAttrs();
     }
-}
-
-void MainCanvas::updatePlayerExp() {
-    RunData::instance().playerGainExp();
-    updateHUDLevelExp();
 }
 
 bool MainCanvas::bookRoutineRunning(int pIdx) const {
@@ -385,67 +377,51 @@ void MainCanvas::toggleBookLearning(int pIdx, bool on) {
 
 Routine MainCanvas::AutoLearnBook(int pIdx) {
     RunData& run = RunData::instance();
-    auto& events = EventManager::instance();
-    auto slotBook = [&run, pIdx] {
-        const auto& list = run.playerData.bookLearnList;
-        return slotIndex(pIdx) < list.size() ? list[slotIndex(pIdx)] : 0;
-    };
     while (true) {
-        const int ccId = slotBook();
-        if (ccId == 0) {
+        const int ccId = run.getBookCCIdByIdx(pIdx);
+        if (ccId <= 0) {
             // Learning starts from the book popup; a slow look is enough for an empty slot.
             co_await waitReal(emptyBookSlotPoll);
             continue;
         }
-        // A book that cannot be learned on gives its slot back.
-        auto stopSlot = [&run, &events, pIdx](const std::string& why) {
-            logError("功法学习中断: 槽位" + std::to_string(pIdx) + why);
-            if (run.stopBookSlot(pIdx)) events.callCompleteLearnBook(pIdx);
-        };
-        const StorageBook* book = run.getSBookById(ccId);
-        const BookItem* row = book ? RunData::getBookItemById(book->bookId) : nullptr;
-        if (!book || !row) {
-            stopSlot("的功法" + std::to_string(ccId) + (book ? "在功法表中不存在" : "没有记录"));
-            co_return;
+        // No wait: the book cannot be learned on, and the tick frees its slot now.
+        const std::optional<std::int64_t> wait = run.getBookSlotWait(pIdx);
+        if (wait) {
+            co_await waitReal(static_cast<double>(*wait));
+            // The wait is long: the slot may have changed.
+            if (run.getBookCCIdByIdx(pIdx) != ccId) continue;
         }
-        if (row->learnCD <= 0) {
-            stopSlot("的" + row->name + "学习时间无效");
-            co_return;
-        }
-        // A level caught up at launch is followed by the rest of its period, as the
-        // player screen counts it down; an overdue one waits a whole period.
-        const std::int64_t left = run.getBookNextLevelTime(*book, *row);
-        co_await waitReal(static_cast<double>(left > 0 && left < row->learnCD ? left : row->learnCD));
-        // The wait is long: the record may have moved or gone, the slot may have changed.
-        if (slotBook() != ccId) continue;
-        StorageBook* learning = run.getSBookById(ccId);
-        const BookItem* item = learning ? RunData::getBookItemById(learning->bookId) : nullptr;
-        if (!learning || !item) {
-            stopSlot("的功法" + std::to_string(ccId) + "已不存在");
-            co_return;
-        }
-        if (!run.bookUpgrade(*learning, *item, 1, false)) co_return;
-        const int attrType = item->attrType;
-        const std::string name = item->name;
+        // One level a wait, even for a book overdue.
+        const BookSlotTick tick = run.tickBookSlot(pIdx, services().clock->now(), 1);
+        showBookTick(pIdx, tick);
+        if (!wait || tick.finished || tick.stopped) co_return;
+    }
+}
+
+void MainCanvas::showBookTick(int pIdx, const BookSlotTick& tick) {
+    auto& events = EventManager::instance();
+    if (tick.stopped) {
+        events.callCompleteLearnBook(pIdx);
+        return;
+    }
+    if (tick.levels > 0) {
         events.callUpdateBookLevel(pIdx);
-        events.callUpdatePlayerAttrById(attrType);
-        events.callShowWarningPopup(bookTitle(name) + "升级 +" + std::to_string(item->effect) +
-                                        std::string(RunData::commonAttrs[static_cast<std::size_t>(attrType - 1)]),
+        events.callUpdatePlayerAttrById(tick.attrType);
+        const std::int64_t gain = static_cast<std::int64_t>(tick.effect) * tick.levels;
+        events.callShowWarningPopup(bookTitle(tick.name) + "升级 +" + std::to_string(gain) +
+                                        std::string(RunData::commonAttrs[static_cast<std::size_t>(tick.attrType - 1)]),
                                     false);
-        if (learning->cntLevel >= item->maxLevel) {
-            run.completeLearnBook(pIdx, *learning);
-            events.callCompleteLearnBook(pIdx);
-            events.callShowWarningPopup(bookTitle(name) + "已学完", false);
-            co_return;
-        }
+    }
+    if (tick.finished) {
+        events.callCompleteLearnBook(pIdx);
+        events.callShowWarningPopup(bookTitle(tick.name) + "已学完", false);
     }
 }
 
 Routine MainCanvas::hudClockRoutine() {
     while (true) {
         updateHUDGameTime();
-        RunData& run = RunData::instance();
-        if (run.playerData.adStat == 1 && run.checkADExpIsExpired()) run.toggleADStat(false);
+        RunData::instance().endExpiredVideoBonus();
         co_await waitReal(RunData::hudGTInterval);
     }
 }

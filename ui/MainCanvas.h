@@ -131,7 +131,6 @@ private:
     void offlineRewards();
     void checkEnergyStat();
     void runDailyCheck();
-    void updatePlayerExp();
     void addBoardView();
     void showOfflinePopup(const std::string& text);
     void showExitPopup();
@@ -139,7 +138,10 @@ private:
     engine::Routine SaveRoutine();
     engine::Routine energyRoutine();
     engine::Routine playerAutoExpC();
+    // Waits until the slot's next level is due and ticks it (tickBookSlot).
     engine::Routine AutoLearnBook(int pIdx);
+    // The events and notices of a tick of the running game.
+    void showBookTick(int pIdx, const BookSlotTick& tick);
     // The HUD clock every hudGTInterval of real time, with the bonus expiry;
     // the daily-refresh check every checkDailyADRefreshInterval of game time.
     // Routines rather than per-frame counters, so an idle loop sleeps until they are due.

@@ -245,7 +245,7 @@ Routine PFSPopupADShop::adCountDown() {
 void PFSPopupADShop::updateBonusLabel() {
     RunData& run = RunData::instance();
     // The main screen's clock may have ended the bonus first: the label follows the record.
-    if (run.playerData.adStat == 1 && run.checkADExpIsExpired()) run.toggleADStat(false);
+    run.endExpiredVideoBonus();
     if (run.playerData.adStat == 1)
         txtExpDesc_->setText("双倍修炼剩余时间(" +
                              MyUtils::updateTimeDisplay(static_cast<float>(run.getADExpRemainingTime())) + ")");

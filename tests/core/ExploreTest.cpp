@@ -355,6 +355,62 @@ TEST_F(ExploreTest, TheRepairTestWantsExactly36UnlockedMaps) {
     EXPECT_FALSE(run().checkNewExploreCards());
 }
 
+// The repair on a catalogue that knows map 37 (card 21).
+class MapRepairTest : public ExploreTest {
+protected:
+    void SetUp() override {
+        RunDataTest::SetUp();
+        fillBoardTables(texts);
+        fillExploreTables(texts);
+        std::vector<std::string> catalogue = boardCatalogueRows();
+        catalogue.push_back("21,万象之门,1,37,1,map37,1,0,0,地图,,,");
+        texts.set("Texts/common_card", tableText(13, catalogue));
+        startNewPlayer();
+        subs.push_back(EventManager::instance().boardChanged.subscribe([this](const BoardChange& c) { raised.push_back(c); }));
+    }
+    // A record stuck after map 36: 36 maps, every boss unlocked, all put away.
+    void stuckAfterMap36() {
+        auto& maps = run().sExploreCardList();
+        maps.clear();
+        for (int id = 1; id <= 36; ++id) {
+            StorageExploreCard m;
+            m.bpId = 1;
+            m.ecId = id;
+            m.isComplete = 1;
+            maps.push_back(m);
+        }
+        for (auto& entry : cards())
+            if (entry.rfind("c-50000-", 0) == 0) entry = "n";
+    }
+    std::vector<BoardChange> raised;
+};
+
+TEST_F(MapRepairTest, ARecordStuckAfterMap36GetsMap37OnTheBoard) {
+    stuckAfterMap36();
+    const MapRepair repair = run().repairMaps();
+    EXPECT_EQ(repair.grantedMap, 37);
+    EXPECT_TRUE(repair.notice.empty());
+    ASSERT_EQ(repair.board.rebuilt.size(), 1u);
+    EXPECT_EQ(slot(repair.board.rebuilt[0]), "c-50000-21-37");
+    EXPECT_EQ(map(37).bpId, RunData::inCardPoolFlag);
+    ASSERT_EQ(raised.size(), 1u);  // the board redraws that slot
+    EXPECT_EQ(raised[0].rebuilt, repair.board.rebuilt);
+    EXPECT_TRUE(log.contains(LogLevel::Normal, "修复地图: 补发第 37 张地图"));
+    // Mended: a second repair finds nothing.
+    EXPECT_EQ(run().repairMaps().notice, "没有问题，无需修复");
+}
+
+TEST_F(MapRepairTest, ARecordWithNothingToMendGetsItsNoticeOnly) {
+    const std::size_t maps = run().sExploreCardList().size();
+    const std::vector<std::string> board = cards();
+    const MapRepair repair = run().repairMaps();
+    EXPECT_EQ(repair.notice, "没有问题，无需修复");
+    EXPECT_EQ(repair.grantedMap, 0);
+    EXPECT_EQ(run().sExploreCardList().size(), maps);
+    EXPECT_EQ(cards(), board);
+    EXPECT_TRUE(raised.empty());
+}
+
 TEST_F(ExploreTest, GoodsOfEveryKindFoundOnAMapTakeTheirOwnCard) {
     struct Case {
         int ccId;

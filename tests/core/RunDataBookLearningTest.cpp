@@ -1,4 +1,8 @@
-// The book-learning tick rules the main loop's per-slot routines use.
+// The book-learning tick every slot's learning runs through (the running
+// game, the launch, the balance bot), and the rules it uses.
+#include <functional>
+#include <limits>
+
 #include "RunDataFixture.h"
 
 namespace lingka::test {
@@ -8,17 +12,27 @@ class BookLearningTest : public RunDataTest {
 protected:
     void SetUp() override {
         RunDataTest::SetUp();
+        texts.set("Texts/book_item", tableText(6, {"7,青木诀,2,5,60,10"}));
         startNewPlayer();
-        player().bookLearnList = {31, 0, 0, 0, 0};
+        player().bookLearnList = {0, 0, 0, 0, 0};
+        learn(2, 0);
+    }
+    // Book 31 (row 7) learned in slot 0, at that level since `start`: the only book record.
+    void learn(int level, std::int64_t start) {
         StorageBook book;
         book.bpId = RunData::inCardPoolFlag;
         book.ccId = 31;
         book.bookId = 7;
         book.learingStat = 1;
-        book.cntLevel = 2;
-        run().sBookList().push_back(book);
+        book.cntLevel = level;
+        book.startTime = start;
+        run().sBookList() = {book};
+        player().bookLearnList[0] = 31;
     }
-    BookItem row{7, "青木诀", 2, 5, 60, 10};  // attack +5 a level
+    BookItem row{7, "青木诀", 2, 5, 60, 10};  // attack +5 a level, 60 s a level, 10 levels
+
+    StorageBook* book() { return run().getSBookById(31); }
+    BookItem& tableRow() { return ProgressData::instance().bookItemList.at(0); }
 };
 
 TEST_F(BookLearningTest, FindsTheFirstRecordOfACatalogueId) {
@@ -83,6 +97,96 @@ TEST_F(BookLearningTest, FinishingLeavesASlotThatHoldsAnotherBook) {
     EXPECT_EQ(player().bookLearnList[0], 44);
     run().completeLearnBook(9, StorageBook{});  // no such slot, no such record: nothing happens
     EXPECT_EQ(player().bookLearnList.size(), 5u);
+}
+
+TEST_F(BookLearningTest, ATickGivesTheLevelsDueSinceTheStartAndFinishesAtTheTop) {
+    struct Case {
+        std::int64_t elapsed;  // seconds since the start, at level 2
+        int mostLevels;
+        int levels;  // gained by the tick
+        bool finished;
+    };
+    constexpr int all = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {119, all, 0, false},    // a level 2 the clock has not reached yet is kept
+        {120, all, 0, false},    // level 2 is all that is due
+        {180, all, 1, false},    // the running game's tick, on time
+        {400, all, 4, false},    // the launch after a while away: levels 3 to 6
+        {400, 1, 1, false},      // the running game catches up one level a wait
+        {600, all, 8, true},     // the top level
+        {99999, all, 8, true},   // long past it: no level beyond the top
+        {-5000, all, 0, false},  // a clock behind the start
+    };
+    for (const Case& c : cases) {
+        player().bookAttack = 0;
+        learn(2, kStart - c.elapsed);
+        const BookSlotTick tick = run().tickBookSlot(0, kStart, c.mostLevels);
+        EXPECT_EQ(tick.levels, c.levels) << c.elapsed;
+        EXPECT_EQ(tick.finished, c.finished) << c.elapsed;
+        EXPECT_FALSE(tick.stopped) << c.elapsed;
+        EXPECT_EQ(player().bookAttack, 5 * c.levels) << c.elapsed;
+        EXPECT_EQ(tick.attrType, 2);
+        EXPECT_EQ(tick.effect, 5);
+        EXPECT_EQ(tick.name, "青木诀");
+        if (c.finished) {
+            // Done: the record leaves and the slot is free.
+            EXPECT_EQ(book(), nullptr) << c.elapsed;
+            EXPECT_EQ(player().bookLearnList[0], 0) << c.elapsed;
+        } else {
+            EXPECT_EQ(book()->cntLevel, 2 + c.levels) << c.elapsed;
+            EXPECT_EQ(player().bookLearnList[0], 31) << c.elapsed;
+        }
+    }
+}
+
+TEST_F(BookLearningTest, ABookThatCannotBeLearnedOnStopsItsSlot) {
+    struct Case {
+        const char* why;
+        std::function<void()> spoil;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"no record", [this] { run().sBookList().clear(); }, "功法学习中断: 槽位0的功法31没有记录"},
+        {"no row", [this] { book()->bookId = 99; }, "功法学习中断: 槽位0的功法31在功法表中不存在"},
+        {"learnCD", [this] { tableRow().learnCD = 0; }, "功法学习中断: 槽位0的青木诀学习时间无效"},
+        {"top level", [this] { tableRow().maxLevel = 0; }, "功法学习中断: 槽位0的功法31无法继续"},
+        {"attribute", [this] { tableRow().attrType = 11; }, "功法学习中断: 槽位0的功法31无法继续"},
+    };
+    for (const Case& c : cases) {
+        learn(2, kStart - 600);
+        tableRow() = row;
+        c.spoil();
+        EXPECT_FALSE(run().getBookSlotWait(0)) << c.why;  // the routine does not wait for it
+        const BookSlotTick tick = run().tickBookSlot(0, kStart);
+        EXPECT_TRUE(tick.stopped) << c.why;
+        EXPECT_EQ(tick.levels, 0) << c.why;
+        EXPECT_FALSE(tick.finished) << c.why;
+        EXPECT_EQ(player().bookLearnList[0], 0) << c.why;
+        EXPECT_EQ(player().bookAttack, 0) << c.why;
+        EXPECT_TRUE(log.contains(LogLevel::Error, c.log)) << c.why;
+    }
+    tableRow() = row;
+    // A free slot: nothing to do, nothing to wait for.
+    const BookSlotTick free = run().tickBookSlot(1, kStart);
+    EXPECT_FALSE(free.stopped || free.finished || free.levels > 0);
+    EXPECT_FALSE(run().getBookSlotWait(1));
+}
+
+TEST_F(BookLearningTest, TheRoutineWaitsForTheNextLevelOrAWholePeriod) {
+    struct Case {
+        std::int64_t elapsed;  // seconds since the start, at level 2
+        std::int64_t wait;
+    };
+    const Case cases[] = {
+        {150, 30},    // caught up at launch: the rest of the period
+        {120, 60},    // level 2 just given: a whole period
+        {185, 60},    // overdue: a whole period
+        {-500, 60},   // a clock behind the start
+    };
+    for (const Case& c : cases) {
+        learn(2, kStart - c.elapsed);
+        EXPECT_EQ(run().getBookSlotWait(0), c.wait) << c.elapsed;
+    }
 }
 
 }  // namespace

@@ -276,5 +276,21 @@ TEST_F(EnergyTest, DoubledCultivationBonusSwitch) {
     EXPECT_EQ(player().adExpiredTime, 0);
 }
 
+TEST_F(EnergyTest, TheBonusEndsAtItsExpiryNotBefore) {
+    EXPECT_FALSE(run().endExpiredVideoBonus());  // none running
+    run().toggleADStat(true);
+    const std::int64_t end = player().adExpiredTime;
+    clock.set(end - 1);
+    EXPECT_FALSE(run().endExpiredVideoBonus());
+    EXPECT_EQ(player().adStat, 1);
+    EXPECT_EQ(run().adExpBonus, 2);
+    clock.set(end);
+    EXPECT_TRUE(run().endExpiredVideoBonus());
+    EXPECT_EQ(player().adStat, 0);
+    EXPECT_EQ(run().adExpBonus, 1);
+    EXPECT_EQ(player().adExpiredTime, 0);
+    EXPECT_FALSE(run().endExpiredVideoBonus());  // once
+}
+
 }  // namespace
 }  // namespace lingka::test

@@ -175,6 +175,33 @@ TEST_F(LevelTest, HealthRecoversOnePercentTruncated) {
     EXPECT_EQ(player().cntHealth, 250);
 }
 
+TEST_F(LevelTest, TheCultivationTimerGainsExperienceAndHealsWhileHurt) {
+    struct Case {
+        int bonus;
+        int health;  // of 1000
+        double exp;  // gained
+        int after;
+        bool healed;
+    };
+    const Case cases[] = {
+        {1, 1000, 7, 1000, false},  // full health stays as it is
+        {1, 500, 7, 510, true},
+        {2, 995, 14, 1000, true},   // doubled experience; health capped
+        {1, 1200, 7, 1200, false},  // above full: nothing to heal
+    };
+    for (const Case& c : cases) {
+        run().adExpBonus = c.bonus;
+        player().cntExp = 10;
+        player().finalHealth = 1000;
+        player().cntHealth = c.health;
+        const CultivationTick tick = run().tickCultivation();
+        EXPECT_DOUBLE_EQ(player().cntExp, 10 + c.exp) << c.health;
+        EXPECT_EQ(player().cntHealth, c.after) << c.health;
+        EXPECT_EQ(tick.healthRestored, c.healed) << c.health;
+    }
+    player().cntHealth = 1000;
+}
+
 TEST_F(LevelTest, UpgradeTipShowsFinalValuesAndRowDifferences) {
     EXPECT_TRUE(run().getPlayerUpgradeTips().empty());  // level 1 has no previous row
     player().cntExp = 100;

@@ -117,17 +117,10 @@ FixExploreCard::FixExploreCard(App& app) : HoldToAct(app, longPressDuration, "Fi
     progressed = [this](float t) { fill_->setFillAmount(std::max(t, 0.0f)); };
     acted = [] {
         AudioManager::Ins().PlayBtnPressSound();
-        fixExploreCard();
+        // A granted map reaches the board by itself; nothing to mend is told.
+        const MapRepair repair = RunData::instance().repairMaps();
+        if (!repair.notice.empty()) EventManager::instance().callShowWarningPopup(repair.notice, false);
     };
-}
-
-void FixExploreCard::fixExploreCard() {
-    if (RunData::instance().checkNewExploreCards()) {
-        logInfo("修复地图: 补发第 37 张地图");
-        announce(RunData::instance().board().grantNextMap(36));
-    } else {
-        EventManager::instance().callShowWarningPopup("没有问题，无需修复", false);
-    }
 }
 
 // ---- The popup ----

@@ -58,9 +58,8 @@ private:
 class FixExploreCard : public HoldToAct {
 public:
     static constexpr double longPressDuration = 3;
+    // Held long enough it runs the repair (RunData::repairMaps).
     explicit FixExploreCard(engine::App& app);
-    // The repair itself: map 37 when the records stopped at 36 unlocked maps.
-    static void fixExploreCard();
 
 private:
     engine::Image* fill_;
