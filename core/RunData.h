@@ -405,6 +405,8 @@ public:
 
     // A gain is capped at maxEnergy; a spend is not tested (callers test first).
     void updateEnergy(int n, bool isObtain);
+    // The energy timer's point: +1 below the maximum; false (logged) when full.
+    bool tickEnergy();
     bool checkEnergy() const { return playerData.cntEnergy > 0; }
     bool checkEnergyIsFull() const { return playerData.cntEnergy >= playerData.maxEnergy; }
     bool checkExtraLevelEnergy(int cost) const { return playerData.cntEnergy >= cost; }

@@ -98,6 +98,15 @@ OfflineReport RunData::settleOfflineRewards() {
     return report;
 }
 
+bool RunData::tickEnergy() {
+    if (checkEnergyIsFull()) {
+        logInfo("满体力，不会增加");
+        return false;
+    }
+    updateEnergy(1, true);
+    return true;
+}
+
 bool RunData::checkIsNewDay() const {
     const Clock& clock = *services().clock;
     return clock.today() > clock.localDate(playerData.adLastFreshTime);

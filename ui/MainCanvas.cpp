@@ -322,13 +322,7 @@ Routine MainCanvas::energyRoutine() {
 }
 
 void MainCanvas::checkEnergyStat() {
-    RunData& run = RunData::instance();
-    if (run.checkEnergyIsFull()) {
-        logInfo("满体力，不会增加");
-        return;
-    }
-    run.updateEnergy(1, true);
-    updateHUDEnergy();
+    if (RunData::instance().tickEnergy()) updateHUDEnergy();
 }
 
 void MainCanvas::toggleAutoExp(bool on) {

@@ -165,6 +165,18 @@ TEST_F(EnergyTest, EnergyGainsCapAndSpendsDoNot) {
     EXPECT_FALSE(run().checkEnergy());
 }
 
+TEST_F(EnergyTest, TheEnergyTimerAddsAPointOnlyBelowTheMaximum) {
+    player().cntEnergy = 179;
+    EXPECT_TRUE(run().tickEnergy());
+    EXPECT_EQ(player().cntEnergy, 180);
+    EXPECT_FALSE(run().tickEnergy());
+    EXPECT_EQ(player().cntEnergy, 180);
+    EXPECT_TRUE(log.contains(LogLevel::Info, "满体力，不会增加"));
+    player().cntEnergy = 230;  // past the maximum after a daily gift: kept
+    EXPECT_FALSE(run().tickEnergy());
+    EXPECT_EQ(player().cntEnergy, 230);
+}
+
 TEST_F(EnergyTest, CurrencySaturatesInsteadOfWrapping) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
