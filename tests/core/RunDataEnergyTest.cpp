@@ -171,7 +171,7 @@ TEST_F(EnergyTest, TheEnergyTimerAddsAPointOnlyBelowTheMaximum) {
     EXPECT_EQ(player().cntEnergy, 180);
     EXPECT_FALSE(run().tickEnergy());
     EXPECT_EQ(player().cntEnergy, 180);
-    EXPECT_TRUE(log.contains(LogLevel::Info, "满体力，不会增加"));
+    EXPECT_TRUE(log.contains(LogLevel::Normal, "满体力，不会增加"));
     player().cntEnergy = 230;  // past the maximum after a daily gift: kept
     EXPECT_FALSE(run().tickEnergy());
     EXPECT_EQ(player().cntEnergy, 230);
