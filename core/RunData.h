@@ -1,16 +1,12 @@
-// The run state: the live player record, the tuning constants of the game and
-// the rules that change the record. Every rule is a RunData method; each
-// subsystem keeps its methods in its own RunData<Subsystem>.cpp and its own
-// section below, so a new subsystem adds a section and a file.
+// RunData: the player's record (playerData), the game's tuning constants and
+// the rules that read and change the record. Each subsystem's rules are a
+// section below and a RunData<Subsystem>.cpp.
 //
-// The board and the ten storage lists are the record's own lists, reached
-// through cpCards() and sShopList() ... sManufactoryList(): whatever a rule
-// puts there is in the next save, and a load that replaces playerData can
-// never leave a rule holding the old record's lists.
-//
-// Time comes from services().clock, draws from MyUtils::getRandomInt, tables
-// from ProgressData. Refusals that a player causes are shown by the caller
-// through the event hub; these rules only test and change the record.
+// The board and the storage lists are the record's own (cpCards(),
+// sShopList() ... sManufactoryList()): what a rule puts there is what the
+// next save writes. A rule that refuses the player's action returns the
+// message for its caller to show. Time comes from services().clock, draws
+// from MyUtils::getRandomInt, tables from ProgressData.
 #pragma once
 
 #include <algorithm>
