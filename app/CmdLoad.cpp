@@ -1,6 +1,6 @@
 #include <CLI/CLI.hpp>
-// Until the game window exists, the default mode loads the tables the way
-// start-up does and reports what it loaded.
+// --load-report: loads the tables the way start-up does and reports what it
+// loaded, table by table.
 #include <cstdio>
 #include <string>
 

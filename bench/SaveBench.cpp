@@ -54,32 +54,11 @@ void BM_LoadGame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
 
-// A stand-in of the full content's size, used until data/Texts holds the tables.
-MemoryTextResources generatedTables() {
-    MemoryTextResources texts;
-    for (const auto& t : kTables) {
-        std::string text = test::headerLines(t.cells);
-        for (int row = 1; row <= 300; ++row) {
-            std::string line;
-            for (int c = 0; c < t.cells; ++c) {
-                if (c) line += ',';
-                line += std::to_string(row * 10 + c);
-            }
-            text += line;
-            text += '\n';
-        }
-        texts.set("Texts/" + std::string(t.name), text);
-    }
-    return texts;
-}
-
+// The shipped tables, every one of them.
 void BM_LoadAllTables(benchmark::State& state) {
-    const std::filesystem::path root = LINGKA_DATA_DIR;
-    const bool shipped = std::filesystem::exists(root / "Texts" / "reward_giftcode.csv");
-    FolderTextResources folder(root);
-    MemoryTextResources generated = shipped ? MemoryTextResources{} : generatedTables();
+    FolderTextResources folder(LINGKA_DATA_DIR);
     MemoryLog log;
-    ScopedServices scope({.log = &log, .texts = shipped ? static_cast<TextResources*>(&folder) : &generated});
+    ScopedServices scope({.log = &log, .texts = &folder});
     std::size_t rows = 0;
     for (auto _ : state) {
         ProgressData data;
@@ -87,7 +66,7 @@ void BM_LoadAllTables(benchmark::State& state) {
         rows = data.commonCardList.size() + data.playerLevelDataList.size() + data.extraJinDan.size();
         benchmark::DoNotOptimize(data);
     }
-    state.SetLabel(shipped ? "data/Texts" : "generated 22 x 300 rows");
+    state.SetLabel("data/Texts");
     state.counters["sample_rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMicrosecond);

@@ -1,16 +1,12 @@
-// The run state: the live player record, the tuning constants of the game and
-// the rules that change the record. Every rule is a RunData method; each
-// subsystem keeps its methods in its own RunData<Subsystem>.cpp and its own
-// section below, so a new subsystem adds a section and a file.
+// RunData: the player's record (playerData), the game's tuning constants and
+// the rules that read and change the record. Each subsystem's rules are a
+// section below and a RunData<Subsystem>.cpp.
 //
-// The board and the ten storage lists are the record's own lists, reached
-// through cpCards() and sShopList() ... sManufactoryList(): whatever a rule
-// puts there is in the next save, and a load that replaces playerData can
-// never leave a rule holding the old record's lists.
-//
-// Time comes from services().clock, draws from MyUtils::getRandomInt, tables
-// from ProgressData. Refusals that a player causes are shown by the caller
-// through the event hub; these rules only test and change the record.
+// The board and the storage lists are the record's own (cpCards(),
+// sShopList() ... sManufactoryList()): what a rule puts there is what the
+// next save writes. A rule that refuses the player's action returns the
+// message for its caller to show. Time comes from services().clock, draws
+// from MyUtils::getRandomInt, tables from ProgressData.
 #pragma once
 
 #include <algorithm>
@@ -245,8 +241,6 @@ public:
     static constexpr int baseCPColumns = 4;
     // The most columns the game grants: a new board has them all.
     static constexpr int maxCPColumns = 12;
-    static constexpr int cpWidth = 178;   // layout units
-    static constexpr int cpHeight = 1348;  // layout units
     static constexpr int inCardPoolFlag = 99;
     static constexpr int adExpDailyTimes = 8;
     static constexpr int adEnergyDailyTimes = 5;
@@ -260,7 +254,6 @@ public:
     static constexpr std::array<std::string_view, 3> manufactoryTypeNames{"灵脉", "灵药园", "矿脉"};
     static constexpr std::array<int, 3> mfMaxLevelList{13, 13, 13};
     static constexpr int manufactoryCD = 120;
-    static constexpr std::array<int, 3> uiCardList{8, 9, 11};
     static constexpr std::array<std::string_view, 10> commonAttrs{"修炼速度", "攻击", "防御", "生命", "闪避",
                                                                   "命中",     "暴击", "爆伤", "连击", "反伤"};
     static constexpr std::array<std::string_view, 11> medicineAttrs{"修为", "疗伤", "攻击", "防御", "生命", "闪避",
@@ -295,7 +288,6 @@ public:
     static constexpr std::array<int, 2> lxADExp{5, 8};      // inclusive range
     static constexpr int lxUpgradeValue = 10;
     static constexpr int lxADDailyTimes = 5;
-    static constexpr int lxValue = 1;
     static constexpr std::array<std::string_view, 8> htAttrNames{"金之", "木之", "水之", "火之",
                                                                  "土之", "时间", "空间", "轮回"};
     static constexpr int htNormalCost = 100000;
@@ -304,7 +296,6 @@ public:
     static constexpr int htBaseUpgradeValue = 10;
     static constexpr int htAdvUpgradeValue = 30;
     static constexpr int htADDailyTimes = 5;
-    static constexpr int htValue = 1;
     static const std::array<std::string_view, 78> firstNameArr;
     static const std::array<std::string_view, 108> lastNameArr;
 
@@ -334,7 +325,6 @@ public:
     int adExpBonus = 1;      // cultivation multiplier: 2 while the video bonus runs
     std::vector<ShopData> accessShopList;  // shops open at the player's level, in table order
     int shopNum = 1;                       // number of open shops
-    int cntSShopRPRId = 0;  // shop whose bought-once list the market shows (cntSShopRPR())
     bool refreshPEqpmt = false;  // worn equipment changed: the player screen rebuilds it
     std::vector<int> lianqiNormalWeights;  // tier weights of the ordinary LianQi draw (tiers 1 to 6)
     std::vector<int> lianqiADWeights;      // tier weights of the video LianQi draw (tiers 3 to 6)
@@ -462,14 +452,13 @@ public:
     int getCntLianQiCost() const;
     // Spends the price of the next draw; false, changing nothing, when the stones are short.
     bool cntLQCost();
-    // One draw: a tier by weight (tiers 1 to 6, or 3 to 6 for a video draw),
-    // one of its rows at random, applied, the attributes recomputed. Null,
-    // with nothing changed, when the tier has no row.
-    const ExtraLevelLianQi* getLianqiTierEffect(bool isAD);
     // Adds the gain of one attribute type of the row (1 to 10; others do nothing).
     void handleLianQiAttrByType(int type, const ExtraLevelLianQi& row);
+    // A draw picks a tier by weight (tiers 1 to 6, or 3 to 6 for a video
+    // draw), then one of its rows at random, and adds the row's gains; a tier
+    // with no row refuses the draw with nothing spent. The text is the row's desc.
     // The ordinary draw: the day's limit, the price, then the draw; the row is
-    // picked before the price is paid. Its text is the row's desc.
+    // picked before the price is paid.
     RealmOutcome lianqiNormalDraw();
     std::string lianqiADRefusal() const;
     RealmOutcome lianqiADReward();
@@ -565,29 +554,18 @@ public:
     // ---- LianXu and HeTi, the law realms (RunDataLawRealms.cpp) ----
     //
     // One rule with two sets of parameters: five element laws (LianXu) or
-    // eight laws (HeTi). The ordinary draw costs price x the day's counter,
-    // read at the moment of the press.
+    // eight laws (HeTi). A draw adds a random gain of insight to a random law.
+    // The ordinary draw costs price x the day's counter, read at the moment
+    // of the press.
 
     void initLianXuData();
     int getLXNormalCost() const;
-    void updateNormalLXTimes();
-    bool checkADLXTimes() const;
-    void updateADLXTimes();
-    // A random law and gain, added; {law index, the outcome's line}.
-    std::array<std::string, 2> getLXResultByType(bool isAD);
-    // Adds points to law aIdx; true when it rose a level.
-    bool updateLXAttrData(int aIdx, int aExp);
     RealmOutcome lianxuNormalDraw();
     std::string lianxuADRefusal() const;
     RealmOutcome lianxuADReward();
 
     void initHeTiData();
     int getHTNormalCost() const;
-    void updateNormalHTTimes();
-    bool checkADHTTimes() const;
-    void updateADHTTimes();
-    std::array<std::string, 2> getHTResultByType(bool isAD);
-    bool updateHTAttrData(int aIdx, int aExp);
     RealmOutcome hetiNormalDraw();
     std::string hetiADRefusal() const;
     RealmOutcome hetiADReward();
@@ -604,8 +582,6 @@ public:
     static constexpr int adShopMaxStage = 8;  // the highest stage with its own materials
     // Daily videos of offer idx (0 to 4); 0 for any other index.
     static int getADOfferLimit(int idx);
-    bool checkADExpTimes() const { return checkADOthersTimes(0); }
-    bool checkADEnergyTimes() const { return checkADOthersTimes(1); }
     // Offer idx reached its daily limit (an index outside 0 to 4 always has).
     bool checkADOthersTimes(int idx) const;
     void updateADRecord(int idx);
@@ -614,7 +590,6 @@ public:
     // On: 2x cultivation for adEffectTime more, from now or from the running
     // bonus's end, whichever is later; off: back to 1x, times cleared.
     void toggleADStat(bool isOn);
-    void toggleADBonus() { adExpBonus = playerData.adStat == 1 ? 2 : 1; }
     std::int64_t getADExpRemainingTime() const;  // seconds
     bool checkADExpIsExpired() const { return getADExpRemainingTime() <= 0; }
     // The clock's look at the bonus: a running one past its end is switched
@@ -718,7 +693,6 @@ public:
     // "c-" + type value + "-" + ccId + "-" + (isMC ? ccId : cUID); isMC for a
     // stacking card. "" (which no slot matches) when ccId is unknown.
     static std::string getCPCommonCardStr(int ccId, bool isMC, int cUID);
-    bool checkCommonCardOnCP(int ccId, bool isMC, int cUID) const { return getCommonCardCPIdx(ccId, isMC, cUID) >= 0; }
     // The first slot holding exactly that entry, or -1.
     int getCommonCardCPIdx(int ccId, bool isMC, int cUID) const;
     static std::string addMenuCardToCP(int mType) { return CardEntry::menu(mType).text; }
@@ -817,19 +791,6 @@ public:
     // Removes the furnace and releases its unique id.
     void deleteSMFurnaceByIds(int mfId, int uiId);
     void deleteSEFurnaceByIds(int efId, int uiId);
-    // The small steps of the furnace rule, by the furnace's table row.
-    static int getSMFMaterialSV(const StorageMedicineFurnace& f, const MedicineFurnace& row);
-    static int getSEFMaterialSV(const StorageEqpmtFurnace& f, const EqpmtFurnace& row);
-    static bool checkSMFurnaceMaterialNum(const StorageMedicineFurnace& f, const MedicineFurnace& row);
-    static bool checkSEFurnaceMaterialNum(const StorageEqpmtFurnace& f, const EqpmtFurnace& row);
-    static bool checkSMFurnaceProductNum(const StorageMedicineFurnace& f, const MedicineFurnace& row);
-    static bool checkSEFurnaceProductNum(const StorageEqpmtFurnace& f, const EqpmtFurnace& row);
-    static void increaseSMFurnaceProductNum(StorageMedicineFurnace& f, const MedicineFurnace& row);
-    static void increaseSEFurnaceProductNum(StorageEqpmtFurnace& f, const EqpmtFurnace& row);
-    static void decreaseSMFurnaceProductNum(StorageMedicineFurnace& f, int n) { f.productNum -= n; }
-    static void decreaseSEFurnaceProductNum(StorageEqpmtFurnace& f, int n) { f.productNum -= n; }
-    void updateSMFMaterialValueByIds(int mfId, int uiId, int v, bool isObtain);
-    void updateSEFMaterialValueByIds(int efId, int uiId, int v, bool isObtain);
 
     // The furnace of that kind and unique id with its table row; none when
     // the record or the row is missing.
@@ -869,8 +830,6 @@ public:
     int addSEqpmtById(int ccId);
     StorageEqpmt* getSEqpmtByIds(int ccId, int uiId);
     void deleteSEqpmtByIds(int ccId, int uiId);
-    int getSBlueprintMNumByIds(int ccId, int uiId, int mIdx);
-    void updateSBlueprintMNumByIds(int ccId, int uiId, int mIdx, int mNum);
     // The blueprint's materials as (ccId, needed), skipping ids of 0.
     static std::vector<std::pair<int, int>> getBlueprintMaterials(const BluePrintCard& row);
     // Consumes the materials (wherever they lie) and turns the blueprint's
@@ -1032,7 +991,6 @@ public:
     static const CommonCard* getCommonCardBySECId(int ecId);
     // The maps kept in the map collection, in the order they were granted.
     std::vector<StorageExploreCard> getSECBackpackList() const;
-    int getSECBackpackCount() const;
     // The repair test: exactly 36 map records, all with the boss unlocked.
     bool checkNewExploreCards() const;
     // The map collection's repair: a record stuck after map 36 is granted map
@@ -1091,8 +1049,6 @@ public:
     void initSShopById(int sId);
     // The stored shop of the highest open shop, or null while none is open.
     StorageShop* latestSShop();
-    // The bought-once list of the shop the market shows, or null.
-    std::vector<int>* cntSShopRPR();
     static const ShopData* getShopDataById(int sId);
     // The shop's goods in table order.
     static std::vector<ShopItem> getShopItemListByShopId(int sId);
@@ -1103,7 +1059,7 @@ public:
     void updateSShopShowItems(int sId, const std::vector<int>& ccIds);
     // The goods can be bought only once.
     static bool checkShopItemRepurchaseStat(int sId, int ccId);
-    // Records a once-only purchase and makes that shop the one shown.
+    // Records a once-only purchase of that shop.
     void updateSShopRPR(int sId, int ccId);
     // A once-only good of that shop already bought.
     bool checkShopItemBought(int sId, int ccId);

@@ -42,19 +42,6 @@ void RunData::deleteSBlueprintByIds(int ccId, int uiId) {
     removeInstance(sBlueprintList(), &StorageBlueprint::ccId, ccId, uiId, &MyUtils::recycleBPUID);
 }
 
-int RunData::getSBlueprintMNumByIds(int ccId, int uiId, int mIdx) {
-    const StorageBlueprint* blueprint = getSBlueprintById(ccId, uiId);
-    if (!blueprint || mIdx < 0 || mIdx >= static_cast<int>(blueprint->recordMNum.size())) return 0;
-    return blueprint->recordMNum[static_cast<std::size_t>(mIdx)];
-}
-
-void RunData::updateSBlueprintMNumByIds(int ccId, int uiId, int mIdx, int mNum) {
-    StorageBlueprint* blueprint = getSBlueprintById(ccId, uiId);
-    if (!blueprint || mIdx < 0 || mIdx >= 3) return;
-    if (blueprint->recordMNum.size() < 3) blueprint->recordMNum.resize(3, 0);
-    blueprint->recordMNum[static_cast<std::size_t>(mIdx)] = mNum;
-}
-
 std::vector<std::pair<int, int>> RunData::getBlueprintMaterials(const BluePrintCard& row) {
     std::vector<std::pair<int, int>> materials;
     for (const auto& [id, num] : {std::pair{row.material1, row.material1Num}, std::pair{row.material2, row.material2Num},

@@ -131,11 +131,6 @@ std::vector<StorageExploreCard> RunData::getSECBackpackList() const {
     return out;
 }
 
-int RunData::getSECBackpackCount() const {
-    return static_cast<int>(std::count_if(playerData.strgExploreCardList.begin(), playerData.strgExploreCardList.end(),
-                                          [](const StorageExploreCard& m) { return m.bpId == 1; }));
-}
-
 bool RunData::checkNewExploreCards() const {
     const auto& maps = playerData.strgExploreCardList;
     return maps.size() == 36 &&

@@ -55,10 +55,6 @@ std::vector<std::pair<int, int>> parseProducts(std::string_view text) {
 }
 
 template <class Record, class Row>
-int freeSpace(const Record& f, const Row& row) {
-    return row.materialCapacity - f.materialValue;
-}
-template <class Record, class Row>
 bool holdsEnough(const Record& f, const Row& row) {
     return f.materialValue >= row.condition;
 }
@@ -110,33 +106,6 @@ void RunData::deleteSMFurnaceByIds(int mfId, int uiId) {
 void RunData::deleteSEFurnaceByIds(int efId, int uiId) {
     if (getSEFurnaceByIds(efId, uiId)) furnaceCycles_.erase({FurnaceKind::eqpmt, uiId});
     removeInstance(sEFurnaceList(), &StorageEqpmtFurnace::efId, efId, uiId, &MyUtils::recycleEFUID);
-}
-
-int RunData::getSMFMaterialSV(const StorageMedicineFurnace& f, const MedicineFurnace& row) { return freeSpace(f, row); }
-int RunData::getSEFMaterialSV(const StorageEqpmtFurnace& f, const EqpmtFurnace& row) { return freeSpace(f, row); }
-bool RunData::checkSMFurnaceMaterialNum(const StorageMedicineFurnace& f, const MedicineFurnace& row) {
-    return holdsEnough(f, row);
-}
-bool RunData::checkSEFurnaceMaterialNum(const StorageEqpmtFurnace& f, const EqpmtFurnace& row) {
-    return holdsEnough(f, row);
-}
-bool RunData::checkSMFurnaceProductNum(const StorageMedicineFurnace& f, const MedicineFurnace& row) {
-    return outputFull(f, row);
-}
-bool RunData::checkSEFurnaceProductNum(const StorageEqpmtFurnace& f, const EqpmtFurnace& row) {
-    return outputFull(f, row);
-}
-void RunData::increaseSMFurnaceProductNum(StorageMedicineFurnace& f, const MedicineFurnace& row) { addProduct(f, row); }
-void RunData::increaseSEFurnaceProductNum(StorageEqpmtFurnace& f, const EqpmtFurnace& row) { addProduct(f, row); }
-
-void RunData::updateSMFMaterialValueByIds(int mfId, int uiId, int v, bool isObtain) {
-    if (StorageMedicineFurnace* f = getSMFurnaceByIds(mfId, uiId))
-        f->materialValue = addSaturating(f->materialValue, isObtain ? v : -static_cast<std::int64_t>(v));
-}
-
-void RunData::updateSEFMaterialValueByIds(int efId, int uiId, int v, bool isObtain) {
-    if (StorageEqpmtFurnace* f = getSEFurnaceByIds(efId, uiId))
-        f->materialValue = addSaturating(f->materialValue, isObtain ? v : -static_cast<std::int64_t>(v));
 }
 
 std::optional<FurnaceView> RunData::getFurnaceView(FurnaceKind kind, int uniqueId) const {

@@ -78,27 +78,27 @@ int lawCost(const LawRealm& realm, int normalRecord) {
     return static_cast<int>(std::min<std::int64_t>(cost, std::numeric_limits<int>::max()));
 }
 
-// Adds points to law i; true when it rose a level.
-bool addLawPoints(RunData& run, const LawRealm& realm, LawRecord rec, int i, int gain) {
+// Adds points to law i; each level they pay for adds one to its bonus.
+void addLawPoints(RunData& run, const LawRealm& realm, LawRecord rec, int i, int gain) {
     const auto k = static_cast<std::size_t>(i);
     rec.exps[k] = addSaturating(rec.exps[k], gain);
     const int step = realm.threshold(i);
     const int levels = std::min(realm.maxLevels(i), rec.exps[k] / step);
-    if (levels <= 0) return false;
+    if (levels <= 0) return;
     rec.exps[k] -= levels * step;
     rec.levels[k] = addSaturating(rec.levels[k], levels);
     rec.values[k] = addSaturating(rec.values[k], levels);
     run.updatePlayerAttrs();
-    return true;
 }
 
-std::array<std::string, 2> lawDraw(RunData& run, const LawRealm& realm, LawRecord rec, bool isAD) {
+// A random law and gain, added; the outcome's line.
+std::string lawDraw(RunData& run, const LawRealm& realm, LawRecord rec, bool isAD) {
     const int i = MyUtils::getRandomInt(0, realm.laws - 1);
     const std::array<int, 2>& range = isAD ? realm.adExp : realm.normalExp;
     const int gain = MyUtils::getRandomInt(range[0], range[1]);
     addLawPoints(run, realm, rec, i, gain);
-    return {std::to_string(i), "<color=red>" + std::string(realm.names[i]) + std::string(realm.lawSuffix) +
-                                   "法则</color>的领悟提高了<color=yellow>" + std::to_string(gain) + "</color>点!"};
+    return "<color=red>" + std::string(realm.names[i]) + std::string(realm.lawSuffix) + "法则</color>的领悟提高了<color=yellow>" +
+           std::to_string(gain) + "</color>点!";
 }
 
 RealmOutcome lawNormalDraw(RunData& run, const LawRealm& realm, LawRecord rec) {
@@ -107,7 +107,7 @@ RealmOutcome lawNormalDraw(RunData& run, const LawRealm& realm, LawRecord rec) {
     if (!run.checkCurrencyEnough(cost)) return {"灵石不足", {}};
     rec.normalRecord = addSaturating(std::max(rec.normalRecord, 1), 1);
     run.updateCurrency(cost, false);
-    return {{}, std::string(realm.prefix) + lawDraw(run, realm, rec, false)[1]};
+    return {{}, std::string(realm.prefix) + lawDraw(run, realm, rec, false)};
 }
 
 std::string lawADRefusal(const LawRealm& realm, int adRecord) { return adRecord >= realm.adLimit ? "已广告采集5次" : ""; }
@@ -116,7 +116,7 @@ RealmOutcome lawADReward(RunData& run, const LawRealm& realm, LawRecord rec) {
     if (std::string why = lawADRefusal(realm, rec.ADRecord); !why.empty()) return {why, {}};
     run.updateADCountTimes();
     ++rec.ADRecord;
-    return {{}, std::string(realm.prefix) + lawDraw(run, realm, rec, true)[1]};
+    return {{}, std::string(realm.prefix) + lawDraw(run, realm, rec, true)};
 }
 
 }  // namespace
@@ -131,16 +131,6 @@ void RunData::initLianXuData() {
 }
 
 int RunData::getLXNormalCost() const { return lawCost(lianxu, playerData.lianxuData.normalRecord); }
-void RunData::updateNormalLXTimes() { ++playerData.lianxuData.normalRecord; }
-bool RunData::checkADLXTimes() const { return playerData.lianxuData.ADRecord >= lxADDailyTimes; }
-void RunData::updateADLXTimes() { ++playerData.lianxuData.ADRecord; }
-std::array<std::string, 2> RunData::getLXResultByType(bool isAD) {
-    return lawDraw(*this, lianxu, lawRecord(playerData.lianxuData, lianxu), isAD);
-}
-bool RunData::updateLXAttrData(int aIdx, int aExp) {
-    if (aIdx < 0 || aIdx >= lianxu.laws) return false;
-    return addLawPoints(*this, lianxu, lawRecord(playerData.lianxuData, lianxu), aIdx, aExp);
-}
 RealmOutcome RunData::lianxuNormalDraw() { return lawNormalDraw(*this, lianxu, lawRecord(playerData.lianxuData, lianxu)); }
 std::string RunData::lianxuADRefusal() const { return lawADRefusal(lianxu, playerData.lianxuData.ADRecord); }
 RealmOutcome RunData::lianxuADReward() { return lawADReward(*this, lianxu, lawRecord(playerData.lianxuData, lianxu)); }
@@ -155,16 +145,6 @@ void RunData::initHeTiData() {
 }
 
 int RunData::getHTNormalCost() const { return lawCost(heti, playerData.hetiData.normalRecord); }
-void RunData::updateNormalHTTimes() { ++playerData.hetiData.normalRecord; }
-bool RunData::checkADHTTimes() const { return playerData.hetiData.ADRecord >= htADDailyTimes; }
-void RunData::updateADHTTimes() { ++playerData.hetiData.ADRecord; }
-std::array<std::string, 2> RunData::getHTResultByType(bool isAD) {
-    return lawDraw(*this, heti, lawRecord(playerData.hetiData, heti), isAD);
-}
-bool RunData::updateHTAttrData(int aIdx, int aExp) {
-    if (aIdx < 0 || aIdx >= heti.laws) return false;
-    return addLawPoints(*this, heti, lawRecord(playerData.hetiData, heti), aIdx, aExp);
-}
 RealmOutcome RunData::hetiNormalDraw() { return lawNormalDraw(*this, heti, lawRecord(playerData.hetiData, heti)); }
 std::string RunData::hetiADRefusal() const { return lawADRefusal(heti, playerData.hetiData.ADRecord); }
 RealmOutcome RunData::hetiADReward() { return lawADReward(*this, heti, lawRecord(playerData.hetiData, heti)); }

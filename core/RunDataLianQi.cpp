@@ -100,12 +100,6 @@ void applyLianQiRow(RunData& run, const ExtraLevelLianQi& row) {
 
 }  // namespace
 
-const ExtraLevelLianQi* RunData::getLianqiTierEffect(bool isAD) {
-    const ExtraLevelLianQi* row = isAD ? pickLianQiRow(lianqiADWeights, 3) : pickLianQiRow(lianqiNormalWeights, 1);
-    if (row) applyLianQiRow(*this, *row);
-    return row;
-}
-
 RealmOutcome RunData::lianqiNormalDraw() {
     if (checkNormalLQTimes()) return {"当日已采气8次", {}};
     if (!checkCurrencyEnough(getCntLianQiCost())) return {"灵石不足", {}};

@@ -44,11 +44,6 @@ StorageShop* RunData::latestSShop() {
     return &sShopList()[open - 1];
 }
 
-std::vector<int>* RunData::cntSShopRPR() {
-    StorageShop* shop = getSShopById(cntSShopRPRId);
-    return shop ? &shop->repurchaseRecords : nullptr;
-}
-
 const ShopData* RunData::getShopDataById(int sId) {
     const auto& shops = ProgressData::instance().shopDataList;
     auto it = std::find_if(shops.begin(), shops.end(), [sId](const ShopData& s) { return s.id == sId; });
@@ -92,7 +87,6 @@ void RunData::updateSShopRPR(int sId, int ccId) {
     if (!shop) return;
     if (std::find(shop->repurchaseRecords.begin(), shop->repurchaseRecords.end(), ccId) == shop->repurchaseRecords.end())
         shop->repurchaseRecords.push_back(ccId);
-    cntSShopRPRId = sId;
 }
 
 bool RunData::checkShopItemBought(int sId, int ccId) {

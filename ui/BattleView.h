@@ -1,17 +1,10 @@
 // The battle as the main screen drives it: shown with the explore card, the
 // monster and the boss flag; the battle raises battleOver when it is done
-// and the main screen hides it. The full battle registers itself with
-// MainCanvas::registerBattleView; until then BattleViewTemplate stands in
-// and only names the monster (no result is made up).
+// and the main screen hides it. The game's battle is BattleField (ui/battle/).
 #pragma once
 
 #include "core/Tables.h"
 #include "engine/Screen.h"
-
-namespace lingka::engine {
-class App;
-class Text;
-}  // namespace lingka::engine
 
 namespace lingka::ui {
 
@@ -23,17 +16,6 @@ public:
     void hideView() { setVisible(false); }
     // A battle runs to its end: the back key does not leave it.
     bool onBack() override { return visible(); }
-};
-
-class BattleViewTemplate final : public BattleView {
-public:
-    explicit BattleViewTemplate(engine::App& app);
-    void startBattle(int ecId, const NPCData& npc, bool isBoss) override;
-    bool onBack() override;
-
-private:
-    void leave();
-    engine::Text* line_;
 };
 
 }  // namespace lingka::ui

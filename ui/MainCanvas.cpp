@@ -11,7 +11,6 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "ui/AudioManager.h"
-#include "ui/BattleView.h"
 #include "ui/PFSBugWarningPopup.h"
 #include "ui/PFSEnergyTipPopup.h"
 #include "ui/PFSExitPopup.h"
@@ -23,6 +22,7 @@
 #include "ui/PlayerContainer.h"
 #include "ui/PopupContainer.h"
 #include "ui/Theme.h"
+#include "ui/battle/BattleField.h"
 #include "ui/board/CardsPool.h"
 
 
@@ -32,16 +32,6 @@ using namespace engine;
 using engine::Color;
 
 namespace {
-
-MainCanvas::PlayerScreenFactory& playerScreenFactory() {
-    static MainCanvas::PlayerScreenFactory f;
-    return f;
-}
-
-MainCanvas::BattleViewFactory& battleViewFactory() {
-    static MainCanvas::BattleViewFactory f;
-    return f;
-}
 
 // Every HUD text fits its box at any value the game reaches: a long title or
 // a large number is drawn smaller.
@@ -76,9 +66,6 @@ std::size_t slotIndex(int pIdx) { return static_cast<std::size_t>(pIdx); }
 }  // namespace
 
 std::string MainCanvas::bookTitle(const std::string& name) { return RunData::getBookTitle(name); }
-
-void MainCanvas::registerPlayerScreen(PlayerScreenFactory factory) { playerScreenFactory() = std::move(factory); }
-void MainCanvas::registerBattleView(BattleViewFactory factory) { battleViewFactory() = std::move(factory); }
 
 MainCanvas::MainCanvas(App& app) : Screen("MainCanvas"), app_(app) {
     setLayer(theme::layerMain);
@@ -148,12 +135,8 @@ void MainCanvas::onShow() {
     warnings_->initWarningPool();
     settings_ = &ui.push<PFSSettingsPopup>(app_);
     settings_->onExitGame = [this] { showExitPopup(); };
-    std::unique_ptr<PlayerContainer> player =
-        playerScreenFactory() ? playerScreenFactory()(app_) : std::make_unique<PFSPopupPlayerInfo>(app_);
-    player_ = &static_cast<PlayerContainer&>(ui.push(std::move(player)));
-    std::unique_ptr<BattleView> battle =
-        battleViewFactory() ? battleViewFactory()(app_) : std::make_unique<BattleViewTemplate>(app_);
-    battle_ = &static_cast<BattleView&>(ui.push(std::move(battle)));
+    player_ = &ui.push<PFSPopupPlayerInfo>(app_);
+    battle_ = &ui.push<BattleField>(app_);
     // Listening first: the player's card tells playerAutoExp as it is made.
     subscribeHandlers();
     addBoardView();

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,13 +38,6 @@ class MainCanvas final : public engine::Screen {
 public:
     explicit MainCanvas(engine::App& app);
     ~MainCanvas() override;
-
-    // The player screen and the battle view come from their subsystems; until
-    // one is registered the main screen uses a plain template of its own.
-    using PlayerScreenFactory = std::function<std::unique_ptr<PlayerContainer>(engine::App&)>;
-    using BattleViewFactory = std::function<std::unique_ptr<BattleView>(engine::App&)>;
-    static void registerPlayerScreen(PlayerScreenFactory factory);
-    static void registerBattleView(BattleViewFactory factory);
 
     // The area of the main screen where the card pool lives.
     engine::Node& boardArea() { return *boardArea_; }

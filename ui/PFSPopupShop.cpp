@@ -121,9 +121,7 @@ void PFSPopupShop::buildDescPanel() {
 bool PFSPopupShop::descShown() const { return desc_->visible(); }
 
 void PFSPopupShop::showShop(int shopId) {
-    RunData& run = RunData::instance();
     shopId_ = shopId;
-    run.cntSShopRPRId = shopId;
     const ShopData* shop = RunData::getShopDataById(shopId);
     setTitle(shop ? shop->name : "坊市");
     floorText_->setText(shop ? "第" + std::to_string(shopId) + "层" : "坊市未开放");

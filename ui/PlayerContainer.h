@@ -1,7 +1,6 @@
 // The player screen as the main screen drives it: shown over the board by
 // the character card, refreshed when shown, after a battle, a pill or a
-// book level, and after a breakthrough. PFSPopupPlayerInfo is the game's;
-// MainCanvas::registerPlayerScreen puts another in its place.
+// book level, and after a breakthrough. The game's is PFSPopupPlayerInfo.
 #pragma once
 
 #include "engine/Screen.h"
@@ -16,9 +15,9 @@ public:
     virtual void hideContainer();
     bool shown() const { return visible(); }
 
-    virtual void refreshPlayerUI() {}
-    virtual void updatePlayerAttrs() {}
-    virtual void updatePlayerBooks() {}
+    virtual void refreshPlayerUI() = 0;
+    virtual void updatePlayerAttrs() = 0;
+    virtual void updatePlayerBooks() = 0;
 
     bool onBack() override;
 };

@@ -6,7 +6,6 @@
 #include "core/Services.h"
 #include "engine/App.h"
 #include "engine/Button.h"
-#include "engine/Image.h"
 #include "engine/Panel.h"
 #include "engine/Text.h"
 #include "ui/AudioManager.h"
@@ -23,7 +22,6 @@ namespace {
 struct Registry {
     std::map<int, MenuPopupFactory> menus;
     std::map<int, CardPopupFactory> cards;  // by card type
-    CardPopupFactory debug;
     AttrsTipFactory attrsTip;
 };
 
@@ -42,23 +40,12 @@ public:
     bool onWheel(Vec2) override { return true; }
 };
 
-// What a popup that is not built yet shows: its frame, its title and a line.
-std::unique_ptr<Node> templatePopup(const std::string& title, const std::string& line) {
-    auto frame = std::make_unique<PopupFrame>(title, Vec2{860, 620});
-    auto& text = frame->body().add<Text>(line, theme::fontBody, "templateText");
-    text.fillParent(20, 40, 20, 40);
-    text.setAlign(HAlign::Center, VAlign::Middle);
-    text.setColor(theme::textBody);
-    return frame;
-}
-
 }  // namespace
 
 void PopupContainer::registerMenuPopup(int index, MenuPopupFactory factory) { registry().menus[index] = std::move(factory); }
 void PopupContainer::registerCardPopup(int cardType, CardPopupFactory factory) {
     registry().cards[cardType] = std::move(factory);
 }
-void PopupContainer::registerDebugPopup(CardPopupFactory factory) { registry().debug = std::move(factory); }
 void PopupContainer::registerAttrsTipPopup(AttrsTipFactory factory) { registry().attrsTip = std::move(factory); }
 void PopupContainer::clearRegistry() { registry() = Registry{}; }
 
@@ -70,13 +57,6 @@ int PopupContainer::menuPopupIndex(int menuValue) {
         case 70004: return 3;
         default: return 0;
     }
-}
-
-std::string PopupContainer::menuPopupTitle(int index) {
-    // Menu popup i shows the menu card of its value (70003, the character, has none).
-    static constexpr std::array<int, 4> menuSlot{0, 1, 2, 4};
-    if (index < 0 || index >= menuPopupCount) index = 0;
-    return std::string(RunData::menuNames[static_cast<std::size_t>(menuSlot[static_cast<std::size_t>(index)])]);
 }
 
 PopupContainer::PopupContainer(App& app) : Screen("PopupContainer"), app_(app) {
@@ -103,50 +83,31 @@ void PopupContainer::showMenuPopup(int index) {
     removeCurrent();
     cntMenuId = index;
     cntCCPIdx = -1;
+    // Every menu popup is registered at start; one that is not fails as a factory that makes nothing.
     const auto& menus = registry().menus;
-    if (auto it = menus.find(index); it != menus.end() && it->second) {
-        present(it->second(app_));
-        return;
-    }
-    const std::string title = menuPopupTitle(index);
-    logInfo("菜单弹窗尚未接入: " + title);
-    present(templatePopup(title, "「" + title + "」正在筹备中，敬请期待"));
+    const auto it = menus.find(index);
+    present(it != menus.end() && it->second ? it->second(app_) : nullptr);
 }
 
 void PopupContainer::showCommonCardPopup(int ccpIdx, int ccId, int cpIdx, int uiId) {
     removeCurrent();
     cntMenuId = -1;
     cntCCPIdx = ccpIdx;
-    const CardPopupRequest request{ccpIdx, ccId, cpIdx, uiId};
-    if (ccpIdx == debugPopupIdx) {
-        if (registry().debug) present(registry().debug(app_, request));
-        else present(templatePopup("调试面板", "调试面板未接入"));
-        return;
-    }
-    const int cardType = RunData::getCardTypeByCCId(ccId);
-    if (cardType == 0) {
-        logInfo("没有该类型的卡");
-        present(templatePopup("灵卡", "这张卡已不在卡池中"));
-        return;
-    }
     const auto& cards = registry().cards;
-    if (auto it = cards.find(cardType); it != cards.end() && it->second) {
-        present(it->second(app_, request));
+    // An unknown ccId has card type 0, which has no popup.
+    if (auto it = cards.find(RunData::getCardTypeByCCId(ccId)); it != cards.end() && it->second) {
+        present(it->second(app_, CardPopupRequest{ccpIdx, ccId, cpIdx, uiId}));
         return;
     }
-    present(cardPopupTemplate(request));
+    present(cardGonePopup());
 }
 
-std::unique_ptr<Node> PopupContainer::cardPopupTemplate(const CardPopupRequest& r) {
-    const int cardType = RunData::getCardTypeByCCId(r.ccId);
-    std::string name = RunData::getCommonCardNameById(r.ccId);
-    if (name.empty()) name = "灵卡";
-    logInfo("卡牌弹窗尚未接入: 类型" + std::to_string(cardType) + " " + name);
-    auto frame = std::make_unique<PopupFrame>(name, Vec2{860, 620});
-    auto& icon = frame->body().add<Image>(theme::itemFrame(cardType), "itemFrame");
-    icon.setRect({20, 40, 160, 160});
-    auto& text = frame->body().add<Text>("「" + name + "」的详情正在筹备中，敬请期待", theme::fontBody, "templateText");
-    text.setRect({220, 40, 508, 300});
+std::unique_ptr<Node> PopupContainer::cardGonePopup() {
+    logInfo("没有该类型的卡");
+    auto frame = std::make_unique<PopupFrame>("灵卡", Vec2{860, 620});
+    auto& text = frame->body().add<Text>("这张卡已不在卡池中", theme::fontBody, "cardGoneText");
+    text.fillParent(20, 40, 20, 40);
+    text.setAlign(HAlign::Center, VAlign::Middle);
     text.setColor(theme::textBody);
     return frame;
 }

@@ -3,20 +3,19 @@
 // one at a time, over a dim backdrop with the host's close button. Each
 // opening makes a fresh popup from its factory; closing removes it.
 //
-// Popups are registered by the subsystem that builds them, before or after
-// the host exists (registering again replaces):
+// Popups are registered at start by the subsystem that builds them, before
+// or after the host exists (registering again replaces):
 //
 //     PopupContainer::registerCardPopup(10, [](engine::App& app, const CardPopupRequest& r) {
 //         return std::make_unique<PFSPopupMedicine>(app, r.ccId, r.cpIdx, r.uiId);
 //     });
 //     PopupContainer::registerMenuPopup(2, [](engine::App& app) { return std::make_unique<PFSPopupShop>(app); });
 //
-// A card popup is chosen by the card type of its ccId (1 to 15); card popup
-// index 6 is the developer panel. Until a popup is registered, the host
-// shows its template (the frame with the proper title and the close button)
-// and logs a line, so a tap always answers. A popup that closes itself
-// raises closeCommonCardPopup; the main screen then hides the host, which
-// removes it.
+// A card popup is chosen by the card type of its ccId (2 to 15; a map card
+// opens none). A card with no popup of its type, such as one the catalogue
+// no longer knows, gets the host's notice that the card is gone, so a tap
+// always answers. A popup that closes itself raises closeCommonCardPopup;
+// the main screen then hides the host, which removes it.
 #pragma once
 
 #include <functional>
@@ -49,7 +48,6 @@ using AttrsTipFactory = std::function<std::unique_ptr<engine::Node>(engine::App&
 class PopupContainer final : public engine::Screen {
 public:
     static constexpr int menuPopupCount = 4;
-    static constexpr int debugPopupIdx = 6;
 
     explicit PopupContainer(engine::App& app);
     ~PopupContainer() override;
@@ -57,17 +55,15 @@ public:
     // ---- Registry ----
     static void registerMenuPopup(int index, MenuPopupFactory factory);
     static void registerCardPopup(int cardType, CardPopupFactory factory);
-    static void registerDebugPopup(CardPopupFactory factory);
     static void registerAttrsTipPopup(AttrsTipFactory factory);
-    // Back to the templates (tests).
+    // Forgets every registered popup (tests).
     static void clearRegistry();
     // Menu value (70000 to 70004) to menu popup index: 70000 → 0, 70001 → 1,
     // 70002 → 2, 70004 → 3, anything else → 0.
     static int menuPopupIndex(int menuValue);
-    // The title of menu popup 0 to 3 ("坤舆万图集", "储物戒指", "坊市", "天道商店").
-    static std::string menuPopupTitle(int index);
-    // What a card popup not built yet shows: the card's frame, name and a line.
-    static std::unique_ptr<engine::Node> cardPopupTemplate(const CardPopupRequest& r);
+    // What a card with no popup of its type shows (logged): a frame and the
+    // line that the card is gone.
+    static std::unique_ptr<engine::Node> cardGonePopup();
 
     // ---- Showing ----
     void showMenuPopup(int index);

@@ -30,7 +30,7 @@ TEST_F(BoardModelTest, EntryTextsAndLookups) {
     EXPECT_EQ(RunData::getCPCommonCardStr(4, true, 0), "c-50002-4-4");
     EXPECT_EQ(RunData::getCPCommonCardStr(12, false, 7), "c-50010-12-7");
     EXPECT_EQ(RunData::getCPCommonCardStr(404, true, 0), "");
-    EXPECT_FALSE(run().checkCommonCardOnCP(404, true, 0));
+    EXPECT_EQ(run().getCommonCardCPIdx(404, true, 0), -1);
     EXPECT_EQ(RunData::addMenuCardToCP(70000), "m-70000");
 
     putInSlot(9, "c-50002-4-4");

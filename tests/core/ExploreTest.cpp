@@ -318,7 +318,7 @@ TEST_F(ExploreTest, ABossWinOnAFullBoardPutsTheMapAwayAndOwesTheMenuCard) {
     map(1).isComplete = 1;
     run().confirmBattle(1, *RunData::getMonsterDataById(2), true, true, 50);
     EXPECT_EQ(map(2).bpId, 1);
-    EXPECT_EQ(run().getSECBackpackCount(), 1);
+    EXPECT_EQ(run().getSECBackpackList().size(), 1u);
     EXPECT_LT(run().getMenuCardCPIdx(70000), 0);
     // The menu card comes as soon as a slot frees.
     run().board().clear(10);
@@ -335,7 +335,7 @@ TEST_F(ExploreTest, AMapPutAwayKeepsItsProgress) {
     EXPECT_TRUE(run().board().takeOutMap(1).done);
     EXPECT_EQ(map(1).bpId, RunData::inCardPoolFlag);
     EXPECT_EQ(map(1).progress, 600);
-    EXPECT_EQ(run().getSECBackpackCount(), 0);
+    EXPECT_TRUE(run().getSECBackpackList().empty());
 }
 
 TEST_F(ExploreTest, TheRepairTestWantsExactly36UnlockedMaps) {

@@ -9,13 +9,14 @@ namespace {
 using LawRealmsTest = RealmTest;
 
 TEST_F(LawRealmsTest, PointsTurnIntoLevelsByEachLawsThreshold) {
+    // Ordinary draws: LianXu gains 3 to 8 points, HeTi 9 to 14.
     struct Case {
         bool heti;
         int law, points, gain;
         int levels, left;
     };
     const std::vector<Case> cases{
-        {false, 0, 7, 8, 1, 5},  {false, 4, 0, 9, 0, 9},  {true, 0, 9, 14, 2, 3}, {true, 2, 6, 14, 2, 0},
+        {false, 0, 7, 8, 1, 5},  {false, 4, 1, 8, 0, 9},  {true, 0, 9, 14, 2, 3}, {true, 2, 6, 14, 2, 0},
         {true, 3, 0, 14, 1, 4},  {true, 5, 25, 11, 1, 6}, {true, 7, 18, 11, 0, 29},
     };
     for (const Case& c : cases) {
@@ -26,13 +27,19 @@ TEST_F(LawRealmsTest, PointsTurnIntoLevelsByEachLawsThreshold) {
         rec[k] = c.points;
         levels[k] = 0;
         values[k] = 0;
-        const bool rose = c.heti ? run().updateHTAttrData(c.law, c.gain) : run().updateLXAttrData(c.law, c.gain);
-        EXPECT_EQ(rose, c.levels > 0);
+        player().mainCurrency = 1'000'000;
+        random.push({c.law, c.gain});
+        ASSERT_TRUE((c.heti ? run().hetiNormalDraw() : run().lianxuNormalDraw()).done());
         EXPECT_EQ(levels[k], c.levels) << (c.heti ? "HeTi" : "LianXu") << " law " << c.law;
         EXPECT_EQ(values[k], c.levels);
         EXPECT_EQ(rec[k], c.left) << (c.heti ? "HeTi" : "LianXu") << " law " << c.law;
     }
-    EXPECT_FALSE(run().updateLXAttrData(5, 10));  // LianXu has five laws
+    // LianXu has five laws: a draw never reaches past the fifth.
+    player().lianxuData.exps[4] = 0;
+    random.push({5, 3});
+    ASSERT_TRUE(run().lianxuNormalDraw().done());
+    EXPECT_EQ(player().lianxuData.exps.size(), 5u);
+    EXPECT_EQ(player().lianxuData.exps[4], 3);
 }
 
 TEST_F(LawRealmsTest, TheDaysDrawsCostMoreEachTimeAndARefreshStartsAgain) {
@@ -107,9 +114,12 @@ TEST_F(LawRealmsTest, AShortRecordIsPaddedNotOverrun) {
     player().hetiData.levels = {1};
     player().hetiData.exps = {};
     player().hetiData.values = {1, 2};
-    EXPECT_FALSE(run().updateHTAttrData(7, 5));
+    random.push({7, 11});  // the last law, 11 points of a video draw: no level yet
+    ASSERT_TRUE(run().hetiADReward().done());
     EXPECT_EQ(player().hetiData.exps.size(), 8u);
-    EXPECT_EQ(player().hetiData.exps[7], 5);
+    EXPECT_EQ(player().hetiData.exps[7], 11);
+    EXPECT_EQ(player().hetiData.levels.size(), 8u);
+    EXPECT_EQ(player().hetiData.values, (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -82,35 +82,41 @@ TEST_F(LianQiTest, GainTypesApplyInTheirOrderAndUnknownOnesDoNothing) {
         {"2_2", {6, 0, 0}}, {"8_10", {0, 8, 2}}, {"0_11_x", {0, 0, 0}}, {"", {0, 0, 0}}, {"2__10", {3, 0, 2}}};
     for (const auto& [effect, expected] : cases) {
         lianqi() = {};
+        player().mainCurrency = 1000;
         row.attrEffect = effect;
         nextDraw(0);
-        ASSERT_NE(run().getLianqiTierEffect(false), nullptr);
+        ASSERT_TRUE(run().lianqiNormalDraw().done()) << effect;
         EXPECT_EQ((std::array<int, 3>{lianqi().attack, lianqi().critDamage, lianqi().reflect}), expected) << effect;
     }
 }
 
 TEST_F(LianQiTest, TheVideoDrawOnlyReachesTiersThreeToSix) {
     // Weights 10, 5, 4, 1 over tiers 3 to 6: 0..9 is tier 3, 10..14 tier 4, 19 tier 6.
-    const std::vector<std::pair<int, int>> cases{{0, 3}, {9, 3}, {10, 4}, {15, 5}, {19, 6}};
-    for (const auto& [lottery, tier] : cases) {
+    // A row's text names its tier.
+    const std::vector<std::pair<int, std::string>> cases{{0, "三甲"}, {9, "三甲"}, {10, "四"}, {15, "五"}, {19, "六"}};
+    for (const auto& [lottery, text] : cases) {
+        lianqi().ADRecord = 0;
         nextDraw(lottery);
-        const ExtraLevelLianQi* row = run().getLianqiTierEffect(true);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->tier, tier) << "lottery " << lottery;
+        const RealmOutcome drawn = run().lianqiADReward();
+        ASSERT_TRUE(drawn.done());
+        EXPECT_EQ(drawn.text, text) << "lottery " << lottery;
     }
 }
 
 TEST_F(LianQiTest, ATierPicksAnyOfItsRows) {
     nextDraw(5, 1);  // tier 3 of the video draw, its second row: 7 attack twice
-    EXPECT_EQ(run().getLianqiTierEffect(true)->id, 4);
+    EXPECT_EQ(run().lianqiADReward().text, "三乙");
     EXPECT_EQ(lianqi().attack, 14);
 }
 
 TEST_F(LianQiTest, AllWeightsZeroLandOnTheFirstTierOfEachDraw) {
     run().lianqiNormalWeights.assign(6, 0);
     run().lianqiADWeights.assign(4, 0);
-    EXPECT_EQ(run().getLianqiTierEffect(false)->tier, 1);
-    EXPECT_EQ(run().getLianqiTierEffect(true)->tier, 3);
+    player().mainCurrency = 1000;
+    random.push({0, 1});  // no lottery draw: these pick the rows, tier 3's second for the video draw
+    EXPECT_EQ(run().lianqiNormalDraw().text, "一<color=yellow>500</color>");
+    EXPECT_EQ(run().lianqiADReward().text, "三乙");
+    EXPECT_EQ(random.pending(), 0u);
 }
 
 TEST_F(LianQiTest, ATierWithNoRowIsRefusedBeforeThePriceIsPaid) {

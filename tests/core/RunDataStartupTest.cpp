@@ -229,11 +229,11 @@ TEST_F(StartupTest, RestartingTwiceGivesTheSameSaveAsStartingOnce) {
     EXPECT_EQ(thrice, once);
 }
 
-// The shipped tables, once content has landed all 22 of them.
+// The shipped tables, all 22 of them.
 TEST(StartupWithShippedTables, NewPlayerThenRestart) {
     FolderTextResources shipped{LINGKA_DATA_DIR};
     for (const auto& info : kTables)
-        if (!shipped.load("Texts/" + std::string(info.name))) GTEST_SKIP() << "no shipped table " << info.name;
+        ASSERT_TRUE(shipped.load("Texts/" + std::string(info.name))) << "no shipped table " << info.name;
 
     ManualClock clock{RunData::releaseTime + 86400, 8 * 3600};
     ScriptedRandom random{7};

@@ -132,7 +132,6 @@ TEST_F(ShopTest, AOnceOnlyGoodStaysBoughtThroughReshuffles) {
     ASSERT_FALSE(run().buyShopItem(1, 12, false));
     EXPECT_TRUE(run().checkShopItemBought(1, 12));
     EXPECT_EQ(run().getSShopById(1)->repurchaseRecords, std::vector<int>{12});
-    EXPECT_EQ(run().cntSShopRPR(), &run().getSShopById(1)->repurchaseRecords);
     // Reshuffled away (the sword is not among the first 12) and back.
     run().updateSShopShowItems(1, {3, 4, 5});
     run().updateSShopShowItems(1, kGoods);

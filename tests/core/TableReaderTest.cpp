@@ -284,7 +284,6 @@ TEST_F(ProgressTables, CheckerCollectsAcrossTables) {
 
 TEST(ShippedTables, LoadWithoutPackagingErrors) {
     const std::filesystem::path root = LINGKA_DATA_DIR;
-    if (!std::filesystem::exists(root / "Texts" / "common_card.csv")) GTEST_SKIP() << "no tables in data/Texts yet";
     FolderTextResources texts(root);
     MemoryLog log;
     ScopedServices scope({.log = &log, .texts = &texts});

@@ -1,5 +1,5 @@
 // The popup host: menu values to popups, card popups by card type, the
-// templates of popups not built yet, the close button and its event.
+// notice for a card with no popup, the close button and its event.
 #include "ShellFixture.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
@@ -11,11 +11,11 @@ namespace {
 
 class PopupContainerTest : public ShellTest {
 protected:
-    // The host's own behaviour, on its templates: the popups the game registers at start are cleared.
+    // The game's own popups, registered at start; a test that puts another in
+    // place of one has it cleared afterwards.
     void SetUp() override {
         ShellTest::SetUp();
         startGame();
-        PopupContainer::clearRegistry();
     }
     void TearDown() override {
         PopupContainer::clearRegistry();
@@ -26,24 +26,34 @@ protected:
         auto* frame = dynamic_cast<PopupFrame*>(host().cntPopup());
         return frame ? frame->title() : "";
     }
+    std::string shownName() { return host().cntPopup() ? host().cntPopup()->name : ""; }
+    // The host's own behaviour on a plain frame in place of menu popup index.
+    void registerPlainMenuPopup(int index) {
+        PopupContainer::registerMenuPopup(index, [](engine::App&) { return std::make_unique<PopupFrame>("plain"); });
+    }
+    // The first catalogue card of that card type.
+    static const CommonCard* cardOfType(int cardType) {
+        for (const CommonCard& c : ProgressData::instance().commonCardList)
+            if (c.cardType == cardType) return &c;
+        return nullptr;
+    }
 };
 
 TEST_F(PopupContainerTest, MenuValuesOpenTheirPopups) {
     struct Case {
         int menuValue, index;
-        const char* title;
+        const char* popup;
     };
-    for (const Case& c : {Case{70000, 0, "坤舆万图集"}, Case{70001, 1, "储物戒指"}, Case{70002, 2, "坊市"},
-                          Case{70004, 3, "天道商店"}, Case{70003, 0, "坤舆万图集"}, Case{12345, 0, "坤舆万图集"}}) {
+    for (const Case& c : {Case{70000, 0, "PFSPopupMaps"}, Case{70001, 1, "PFSPopupBackpack"}, Case{70002, 2, "PFSPopupShop"},
+                          Case{70004, 3, "PFSPopupADShop"}, Case{70003, 0, "PFSPopupMaps"}, Case{12345, 0, "PFSPopupMaps"}}) {
         EventManager::instance().callPressedMenu(c.menuValue);
         EXPECT_TRUE(host().showing()) << c.menuValue;
         EXPECT_EQ(host().cntMenuId, c.index) << c.menuValue;
-        EXPECT_EQ(shownTitle(), c.title) << c.menuValue;
+        EXPECT_EQ(shownName(), c.popup) << c.menuValue;
         host().zCloseBtn();
         app->step();
         EXPECT_FALSE(host().showing());
     }
-    EXPECT_EQ(logCount("菜单弹窗尚未接入"), 6);
 }
 
 TEST_F(PopupContainerTest, ARegisteredPopupIsMadeFreshAtEveryOpening) {
@@ -79,17 +89,47 @@ TEST_F(PopupContainerTest, ACardPopupIsChosenByTheCardTypeOfItsCard) {
     EXPECT_EQ(host().cntCCPIdx, 3);
 }
 
-TEST_F(PopupContainerTest, ACardWithoutItsPopupGetsTheTemplateWithItsName) {
-    const CommonCard& card = ProgressData::instance().commonCardList.front();
-    EventManager::instance().callShowCommonCardPopup(1, card.id, 0, 0);
-    EXPECT_EQ(shownTitle(), card.name);
-    EXPECT_EQ(logCount("卡牌弹窗尚未接入"), 1);
-    EventManager::instance().callShowCommonCardPopup(1, 987654, 0, 0);
-    EXPECT_EQ(logCount("没有该类型的卡"), 1);
-    EXPECT_TRUE(host().showing());
+TEST_F(PopupContainerTest, EveryCardTypeOpensItsOwnPopup) {
+    const std::vector<std::pair<int, std::string>> cases{
+        {2, "PFSPopupMaterial"},  {3, "PFSPopupMaterial"},    {4, "PFSPopupBook"},   {5, "PFSPopupBlueprint"},
+        {6, "PFSPopupMedicine"},  {7, "PFSPopupMaterial"},    {8, "PFSPopupFurnace"}, {9, "PFSPopupFurnace"},
+        {10, "PFSPopupMedicine"}, {11, "PFSPopupEqpmt"},      {12, "PFSPopupManufactory"},
+        {13, "PFSPopupLianQi"},   {14, "PFSPopupMaterial"},   {15, "PFSPopupGiftCard"},
+    };
+    for (const auto& [cardType, popup] : cases) {
+        const CommonCard* card = cardOfType(cardType);
+        ASSERT_NE(card, nullptr) << "card type " << cardType;
+        // uiId 1: the first unique id, or LianQi for a realm card.
+        EventManager::instance().callShowCommonCardPopup(0, card->id, 3, 1);
+        EXPECT_TRUE(host().showing()) << "card type " << cardType;
+        EXPECT_EQ(shownName(), popup) << "card type " << cardType;
+        host().zCloseBtn();
+        app->step();
+    }
+    EXPECT_EQ(logCount("没有该类型的卡"), 0);
+}
+
+TEST_F(PopupContainerTest, ACardWithNoPopupOfItsTypeSaysItIsGone) {
+    // A catalogue id the tables do not know (a damaged save), a map card, a realm the game does not have.
+    const CommonCard* map = cardOfType(1);
+    ASSERT_NE(map, nullptr);
+    const CommonCard* realm = cardOfType(13);
+    ASSERT_NE(realm, nullptr);
+    for (const auto& [ccId, uiId] : {std::pair{987654, 0}, std::pair{map->id, 1}, std::pair{realm->id, 99}}) {
+        EventManager::instance().callShowCommonCardPopup(0, ccId, 3, uiId);
+        EXPECT_TRUE(host().showing()) << ccId;
+        EXPECT_EQ(shownTitle(), "灵卡") << ccId;
+        auto* line = dynamic_cast<engine::Text*>(host().cntPopup()->find("cardGoneText"));
+        ASSERT_NE(line, nullptr) << ccId;
+        EXPECT_EQ(line->text(), "这张卡已不在卡池中");
+        host().zCloseBtn();
+        app->step();
+    }
+    EXPECT_EQ(logCount("没有该类型的卡"), 3);
 }
 
 TEST_F(PopupContainerTest, WhileAPopupShowsNothingBelowTakesAPress) {
+    registerPlainMenuPopup(2);
     EventManager::instance().callPressedMenu(70002);
     wait(0.3);
     for (engine::Vec2 p : {engine::Vec2{540, 1800}, engine::Vec2{100, 400}, engine::Vec2{1000, 1000}}) {
@@ -111,6 +151,7 @@ TEST_F(PopupContainerTest, ClosingThroughTheEventHidesTheHost) {
 }
 
 TEST_F(PopupContainerTest, TheCloseButtonCanBeSwitchedOffAndThenTheBackKeyWaits) {
+    registerPlainMenuPopup(3);
     EventManager::instance().callPressedMenu(70004);
     wait(0.3);
     EventManager::instance().callToggleCloseBtn(false);
@@ -141,6 +182,11 @@ TEST_F(PopupContainerTest, AFactoryThatMakesNothingLeavesTheHostClosed) {
     EventManager::instance().callPressedMenu(70001);
     EXPECT_FALSE(host().showing());
     EXPECT_EQ(logCount("弹窗创建失败"), 1);
+    // So does a menu popup left unregistered.
+    PopupContainer::clearRegistry();
+    EventManager::instance().callPressedMenu(70002);
+    EXPECT_FALSE(host().showing());
+    EXPECT_EQ(logCount("弹窗创建失败"), 2);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "ui/AudioManager.h"
-#include "ui/MainCanvas.h"
 #include "ui/Theme.h"
 #include "ui/battle/BattleReports.h"
 #include "ui/battle/BattleRewards.h"
@@ -42,7 +41,6 @@ Text& addText(Node& parent, std::string text, int size, const Rect& r, Color col
 }  // namespace
 
 void registerExploreScreens() {
-    MainCanvas::registerBattleView([](App& app) { return std::make_unique<BattleField>(app); });
     PopupContainer::registerMenuPopup(0, [](App& app) { return std::make_unique<PFSPopupMaps>(app); });
 }
 

@@ -103,8 +103,8 @@ private:
     engine::RoutineGroup routines_;
 };
 
-// Registers the battle screen with the main screen and the map collection
-// with the popup host.
+// Registers the map collection with the popup host (the main screen makes
+// the battle screen itself).
 void registerExploreScreens();
 
 }  // namespace lingka::ui

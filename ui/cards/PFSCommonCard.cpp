@@ -160,7 +160,7 @@ void PFSCommonCard::dropOn(PFSCardObj* target) {
 }
 
 bool PFSCommonCard::feedCard(PFSCommonCard& target, DropAction) {
-    logInfo("暂不能投入: " + RunData::getCommonCardNameById(commonCardId) + " -> " +
+    logInfo("不能投入: " + RunData::getCommonCardNameById(commonCardId) + " -> " +
             RunData::getCommonCardNameById(target.commonCardId) + "，卡牌归位");
     return false;
 }

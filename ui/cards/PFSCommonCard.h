@@ -45,8 +45,8 @@ protected:
     virtual int popupUid() const { return cUID; }
     // A material let go over a furnace of its kind, or realm experience over
     // the DaoJi card. True when the card left the board (all of it went in);
-    // false sends it back to its slot. Until the furnaces and the realm take
-    // materials, nothing goes in.
+    // false sends it back to its slot. A card that feeds nothing goes back
+    // (logged).
     virtual bool feedCard(PFSCommonCard& target, DropAction action);
 
     // The bottom band: "数量:{0}" for a stack, or a text of the card's own.

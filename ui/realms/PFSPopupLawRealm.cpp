@@ -43,7 +43,7 @@ PFSPopupLawRealm::RowTexts PFSPopupLawRealm::rowTexts(bool isHeTi, int law) {
     const auto k = static_cast<std::size_t>(law);
     const std::string name(isHeTi ? RunData::htAttrNames[k] : RunData::lxAttrNames[k]);
     const int step = isHeTi && law >= 5 ? RunData::htAdvUpgradeValue : RunData::lxUpgradeValue;
-    // The earth law is levelled like the others but raises no attribute yet.
+    // The earth law is levelled like the others but raises no attribute.
     const std::string value = law == 4 ? "暂无加成" : std::string(bonusNames[k]) + "+" + std::to_string(at(values)) + "%";
     return {name + "(" + std::to_string(at(levels)) + "级)", value, std::to_string(at(exps)) + "/" + std::to_string(step)};
 }

@@ -1,6 +1,5 @@
 #include "ui/realms/RealmPopups.h"
 
-#include "core/Services.h"
 #include "ui/realms/PFSPopupDaoJi.h"
 #include "ui/realms/PFSPopupHuaShen.h"
 #include "ui/realms/PFSPopupJinDan.h"
@@ -39,9 +38,7 @@ std::unique_ptr<engine::Node> handleExtraLevel(engine::App& app, const CardPopup
         }
         case 6: return std::make_unique<PFSPopupLawRealm>(app, false);  // fills itself
         case 7: return std::make_unique<PFSPopupLawRealm>(app, true);
-        default:
-            logInfo("没有该类型的卡");
-            return PopupContainer::cardPopupTemplate(r);
+        default: return PopupContainer::cardGonePopup();  // no realm of that number
     }
 }
 
