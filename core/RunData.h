@@ -880,9 +880,6 @@ public:
     int checkBookPlaces() const;
     // The catalogue id learned in slot bIdx, 0 for a free slot or one off the list.
     int getBookCCIdByIdx(int bIdx) const;
-    // No book record for ccId.
-    bool checkBookBug(int ccId);
-    std::vector<int> getLearningBookList() const;
     // A slot learns ccId already.
     bool checkBookLearning(int ccId) const;
     // Slot pIdx takes ccId; the first copy not being learned starts now.
@@ -966,9 +963,6 @@ public:
 
     Board board() { return Board(*this); }
     const Board board() const { return Board(const_cast<RunData&>(*this)); }
-
-    // The realm card granted at the player's main level, 0 for none.
-    int checkPlayerExtraLevel() const;
 
     // ---- Exploration cards and maps (RunDataExplore.cpp) ----
 

@@ -41,15 +41,6 @@ std::string RunData::getBookTitle(const std::string& name) {
     return "《" + name + "》";
 }
 
-bool RunData::checkBookBug(int ccId) { return getSBookById(ccId) == nullptr; }
-
-std::vector<int> RunData::getLearningBookList() const {
-    std::vector<int> books;
-    for (int ccId : playerData.bookLearnList)
-        if (ccId > 0) books.push_back(ccId);
-    return books;
-}
-
 bool RunData::checkBookLearning(int ccId) const {
     const auto& learning = playerData.bookLearnList;
     return ccId > 0 && std::find(learning.begin(), learning.end(), ccId) != learning.end();

@@ -24,9 +24,4 @@ std::string RunData::getLevelTipText() const {
            std::string(tipLevelNames[k]) + "</color>境界卡";
 }
 
-int RunData::checkPlayerExtraLevel() const {
-    const PlayerLevelData* row = getPlayerLevelDataByLv(playerData.mainLevel);
-    return row ? row->extraLevelCardId : 0;
-}
-
 }  // namespace lingka

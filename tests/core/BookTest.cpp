@@ -49,7 +49,6 @@ TEST_F(BookTest, TheFirstOpenFreeSlot) {
     EXPECT_EQ(run().checkBookPlaces(), 3);
     player().bookUnlockList = {1, 1, 0, 0, 0};
     EXPECT_EQ(run().checkBookPlaces(), -1);  // slot 3 is free but locked
-    EXPECT_EQ(run().getLearningBookList(), (std::vector<int>{44, 45}));
     EXPECT_EQ(run().getBookCCIdByIdx(7), 0);
 }
 

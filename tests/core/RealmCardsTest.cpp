@@ -23,7 +23,6 @@ TEST_F(RealmCardsTest, ABreakthroughToARowWithARealmPlacesExactlyOneCard) {
 
 TEST_F(RealmCardsTest, ALevelWithoutARealmPlacesNothing) {
     const auto before = cards();
-    EXPECT_EQ(run().checkPlayerExtraLevel(), 0);
     const BoardChange change = run().board().grantDueRealmCards();
     EXPECT_FALSE(change.done);
     EXPECT_TRUE(change.notices.empty());
