@@ -96,7 +96,7 @@ void BM_MapTap(benchmark::State& state) {
     for (auto _ : state) {
         run.playerData.cntEnergy = 100;
         const ExploreTap tap = run.exploreCardTap(1);
-        if (tap.outcome == ExploreTap::Outcome::drop)
+        if (tap.dropped())
             benchmark::DoNotOptimize(run.board().receiveFound(tap.drop.ccId, tap.drop.num, CardRect{}));
         else
             ++battles;

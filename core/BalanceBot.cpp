@@ -221,17 +221,17 @@ private:
                 return;
             }
             ExploreTap tap = r().exploreCardTap(ecId);
-            if (tap.outcome == ExploreTap::Outcome::refused && boardFull(tap.warning)) {
+            if (!tap.done && boardFull(*tap.refusal())) {
                 tend();  // a player makes room and taps again
                 sellSurplus(true);
                 tap = r().exploreCardTap(ecId);
             }
-            if (tap.outcome == ExploreTap::Outcome::refused) {
-                day_.tapRefused = tap.warning;
+            if (!tap.done) {
+                day_.tapRefused = *tap.refusal();
                 return;
             }
             ++day_.taps;
-            if (tap.outcome == ExploreTap::Outcome::drop) {
+            if (tap.kind == ExploreTap::Kind::drop) {
                 checked("map " + std::to_string(ecId) + " drop");
                 continue;
             }
@@ -290,12 +290,12 @@ private:
                 const ShopPurchase buy = RunData::getShopPurchase(sId, ccId, false);
                 if (!buy.valid || !wanted(ccId, buy.cost, rest && sId == top)) continue;
                 if (buy.onceOnly && r().checkShopItemBought(sId, ccId)) continue;
-                const bool bought = !r().buyShopItem(sId, ccId, false);
+                const bool bought = r().buyShopItem(sId, ccId, false).done;
                 if (bought) ++day_.purchases;
                 checked("purchase of " + std::to_string(ccId), bought);
             }
             const ShopStep prev = r().getPrevShop(sId);
-            if (!prev.warning.empty() || prev.shopId >= sId) break;
+            if (!prev.done || prev.shopId >= sId) break;
             sId = prev.shopId;
         }
     }
@@ -307,12 +307,12 @@ private:
         const auto& cards = r().cpCards();
         if (std::find(cards.begin(), cards.end(), menu) == cards.end()) return;
         const int days = static_cast<int>(RunData::getSignRewards().size());
-        for (int d = 1; d <= days; ++d) checked("sign-in day " + std::to_string(d), !r().processSignReward(d));
+        for (int d = 1; d <= days; ++d) checked("sign-in day " + std::to_string(d), r().processSignReward(d).done);
         for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
             if (CardEntry::parse(cards[static_cast<std::size_t>(k)]).cardType() !=
                 entryTypeOf(RunData::commonCardType::gift_card))
                 continue;
-            if (r().checkGiftRecord()) checked("gift card", !r().claimGiftCard());
+            if (r().checkGiftRecord()) checked("gift card", r().claimGiftCard().done);
             if (!r().checkGiftRecord()) {
                 r().removeGiftCard(k);
                 checked("gift card put away");
@@ -512,9 +512,9 @@ private:
                 bestCcId = e.ccId;
             }
             if (bestSlot < 0) return;
-            const Refusal refused = r().learnBookFromCard(bestCcId, bestSlot);
+            const Outcome learned = r().learnBookFromCard(bestCcId, bestSlot);
             checked("book learned");
-            if (refused) return;
+            if (!learned.done) return;
             ++day_.booksLearned;
         }
     }
@@ -556,8 +556,8 @@ private:
             const int n = static_cast<int>(std::min<std::int64_t>(held, (missing + cure - 1) / cure));
             if (n <= 0) continue;
             const UseResult used = r().useSMedicine(ccId, n);
-            if (used.result.done) day_.pillsUsed += held - used.held;
-            checked("healing pills " + std::to_string(ccId), used.result.done);
+            if (used.done) day_.pillsUsed += held - used.held;
+            checked("healing pills " + std::to_string(ccId), used.done);
         }
     }
 
@@ -583,8 +583,8 @@ private:
                 if (n <= 0) continue;
             }
             const UseResult used = r().useSMedicine(ccId, n);
-            if (used.result.done) day_.pillsUsed += n - used.held;
-            checked("pills " + std::to_string(ccId), used.result.done);
+            if (used.done) day_.pillsUsed += n - used.held;
+            checked("pills " + std::to_string(ccId), used.done);
         }
     }
 
@@ -593,17 +593,17 @@ private:
         for (const auto& w : r().sManufactoryList()) types.push_back(w.type);
         for (int t : types) {
             if (!r().checkManufactoryActive(t)) r().activeManufactory(t);
-            checked("workshop harvest " + std::to_string(t), !r().harvestManufactory(t));
+            checked("workshop harvest " + std::to_string(t), r().harvestManufactory(t).done);
             const StorageManufactory* w = r().getSManufactoryByType(t);
             const ManufactoryItem* row = w ? RunData::getManufactoryByLevel(t, w->cntLevel) : nullptr;
             if (row && !r().checkManufactoryMaxLevel(t) && row->upgradeCost * 4 <= r().getCurrency()) {
-                checked("workshop upgrade " + std::to_string(t), !r().upgradeManufactoryWithCost(t));
+                checked("workshop upgrade " + std::to_string(t), r().upgradeManufactoryWithCost(t).done);
             }
         }
     }
 
     void step(const RealmOutcome& o, const char* name) {
-        if (o.done()) ++day_.realmSteps;
+        if (o.done) ++day_.realmSteps;
         checked(name);
     }
 
@@ -615,7 +615,7 @@ private:
             while (!r().checkNormalLQTimes() && r().getCntLianQiCost() * 2 <= r().getCurrency()) {
                 const RealmOutcome o = r().lianqiNormalDraw();
                 step(o, "LianQi draw");
-                if (!o.done()) break;
+                if (!o.done) break;
             }
         if (lv >= 21) {
             std::vector<int> feed;
@@ -640,33 +640,33 @@ private:
             while (r().checkYYUpgrade()) {
                 const RealmOutcome o = r().upgradeYuanYing();
                 step(o, "YuanYing level");
-                if (!o.done()) break;
+                if (!o.done) break;
             }
             // Treasure rolls while energy is left for the maps' taps.
-            while (r().yuanyingRollRefusal(false).empty() && p().cntEnergy >= 3 * RunData::yuanyingCost) {
+            while (r().yuanyingRollRefusal(false).done && p().cntEnergy >= 3 * RunData::yuanyingCost) {
                 const YuanYingRoll roll = r().yuanyingNormalRoll();
-                if (roll.warning.empty()) ++day_.realmSteps;
+                if (roll.done) ++day_.realmSteps;
                 checked("YuanYing roll");
-                if (!roll.warning.empty()) break;
+                if (!roll.done) break;
             }
         }
         if (lv >= 51)
             while (!r().checkNormalHSTimes() && r().checkExtraLevelEnergy(RunData::huashenCost * 3)) {
                 const RealmOutcome o = r().huashenNormalInsight();
                 step(o, "HuaShen insight");
-                if (!o.done()) break;
+                if (!o.done) break;
             }
         if (lv >= 61)
             for (int i = 0; i < 20 && r().getLXNormalCost() * 2 <= r().getCurrency(); ++i) {
                 const RealmOutcome o = r().lianxuNormalDraw();
                 step(o, "LianXu draw");
-                if (!o.done()) break;
+                if (!o.done) break;
             }
         if (lv >= 71)
             for (int i = 0; i < 20 && r().getHTNormalCost() * 2 <= r().getCurrency(); ++i) {
                 const RealmOutcome o = r().hetiNormalDraw();
                 step(o, "HeTi draw");
-                if (!o.done()) break;
+                if (!o.done) break;
             }
     }
 
@@ -681,7 +681,7 @@ private:
     void watchVideos() {
         const int stage = r().getIdxByMainLevel();
         for (int idx = 0; idx < RunData::adOfferCount; ++idx)
-            while (!r().checkADOffer(idx, stage)) {
+            while (r().checkADOffer(idx, stage).done) {
                 if (!r().adShopReward(idx, stage)) break;
                 ++day_.videos;
                 clock_.advance(30);
@@ -689,14 +689,14 @@ private:
             }
         const int lv = p().mainLevel;
         for (int i = 0; i < 8; ++i) {
-            if (lv >= 11 && r().lianqiADRefusal().empty()) video(r().lianqiADReward().done(), "LianQi video");
-            if (lv >= 21 && r().daojiADRefusal().empty()) video(r().daojiADReward().done(), "DaoJi video");
-            if (lv >= 31 && r().jindanADRefusal().empty()) video(r().jindanADReward().done(), "JinDan video");
-            if (lv >= 41 && r().yuanyingRollRefusal(true).empty())
-                video(r().yuanyingADReward().warning.empty(), "YuanYing video");
-            if (lv >= 51 && r().huashenADRefusal().empty()) video(r().huashenADReward().done(), "HuaShen video");
-            if (lv >= 61 && r().lianxuADRefusal().empty()) video(r().lianxuADReward().done(), "LianXu video");
-            if (lv >= 71 && r().hetiADRefusal().empty()) video(r().hetiADReward().done(), "HeTi video");
+            if (lv >= 11 && r().lianqiADRefusal().done) video(r().lianqiADReward().done, "LianQi video");
+            if (lv >= 21 && r().daojiADRefusal().done) video(r().daojiADReward().done, "DaoJi video");
+            if (lv >= 31 && r().jindanADRefusal().done) video(r().jindanADReward().done, "JinDan video");
+            if (lv >= 41 && r().yuanyingRollRefusal(true).done)
+                video(r().yuanyingADReward().done, "YuanYing video");
+            if (lv >= 51 && r().huashenADRefusal().done) video(r().huashenADReward().done, "HuaShen video");
+            if (lv >= 61 && r().lianxuADRefusal().done) video(r().lianxuADReward().done, "LianXu video");
+            if (lv >= 71 && r().hetiADRefusal().done) video(r().hetiADReward().done, "HeTi video");
         }
     }
 

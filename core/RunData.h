@@ -21,6 +21,7 @@
 
 #include "core/CardEntry.h"
 #include "core/EventManager.h"
+#include "core/Outcome.h"
 #include "core/PlayerGameData.h"
 #include "core/Singleton.h"
 #include "core/Tables.h"
@@ -38,19 +39,14 @@ double addSaturating(double value, double delta);
 std::int64_t addSaturating(std::int64_t a, std::int64_t b);
 std::int64_t subSaturating(std::int64_t a, std::int64_t b);
 
-// What a realm action did: refused with the warning to show (nothing
-// changed), or done, with the text its popup reveals (empty for realms that
-// reveal nothing).
-struct RealmOutcome {
-    std::string warning;
+// What a realm action did; done, with the text its popup reveals (empty for
+// realms that reveal nothing).
+struct RealmOutcome : Outcome {
     std::string text;
-    bool done() const { return warning.empty(); }
 };
 
-// A YuanYing roll: refused with the warning (nothing paid), or what dropped,
-// already handed to the board.
-struct YuanYingRoll {
-    std::string warning;
+// A YuanYing roll; done, with what dropped, already on the board.
+struct YuanYingRoll : Outcome {
     std::vector<Goods> drops;
 };
 
@@ -64,19 +60,11 @@ struct OfflineReport {
     std::string text;
 };
 
-// What a player's action on goods did (selling, using, feeding, wearing ...):
-// refused with the message the caller shows, or done. The board's part of it
-// is raised as boardChanged in the same step, so the board shows the record.
-struct GoodsResult {
-    bool done = false;
-    std::optional<BoardNotice> notice;  // a refusal, or a plain notice of what happened
-    BoardChange board;                  // what the board redraws (already raised)
-
-    static GoodsResult refusedWith(std::string text, bool isWarning = true) {
-        GoodsResult r;
-        r.notice = BoardNotice{std::move(text), isWarning};
-        return r;
-    }
+// What a player's action on goods did (selling, using, feeding, wearing ...).
+// The board's part of it is raised as boardChanged in the same step, so the
+// board shows the record.
+struct GoodsResult : Outcome {
+    BoardChange board;  // what the board redraws (already raised)
 };
 
 // A done result; its board part, when it names anything, is raised as
@@ -109,8 +97,7 @@ struct FurnaceMade {
 };
 
 // The outcome of using pills or alchemy materials from the pill popup.
-struct UseResult {
-    GoodsResult result;
+struct UseResult : GoodsResult {
     std::string tip;  // "+15攻击 +6防御 " or "+50修为"
     int held = 0;     // what is left afterwards
 };
@@ -135,10 +122,11 @@ struct DropElement {
 
 // What a tap on a map did. A refused tap changed nothing; a drop or a
 // battle spent one energy.
-struct ExploreTap {
-    enum class Outcome { refused, drop, battle };
-    Outcome outcome = Outcome::refused;
-    std::string warning;  // refused: what the player is told
+struct ExploreTap : Outcome {
+    enum class Kind { drop, battle };
+    Kind kind = Kind::drop;
+    bool dropped() const { return done && kind == Kind::drop; }
+    bool fought() const { return done && kind == Kind::battle; }
     Goods drop;           // drop: the goods, already on the board
     bool dropIsPill = false;
     NPCData monster;      // battle
@@ -169,20 +157,16 @@ struct CultivationTick {
 };
 
 // What the map collection's repair did.
-struct MapRepair {
+// Done always: with the map granted, or with the notice that nothing needed mending.
+struct MapRepair : Outcome {
     int grantedMap = 0;  // the map granted (37); 0 when nothing was mended
-    std::string notice;  // shown when there was nothing to mend
     BoardChange board;   // the board's part of a grant, already raised
 };
 
-// A player's action refused: the message to show. Nothing when it was done.
-using Refusal = std::optional<std::string>;
-
-// Where the market's previous or next button leads: the shop to show, or
-// the warning when it stays where it is.
-struct ShopStep {
+// Where the market's previous or next button leads: refused (it stays
+// where it is), or the shop to show.
+struct ShopStep : Outcome {
     int shopId = 0;
-    std::string warning;  // empty when the step is allowed
 };
 
 // One purchase of a shop's goods: what arrives and what it costs.
@@ -460,7 +444,7 @@ public:
     // The ordinary draw: the day's limit, the price, then the draw; the row is
     // picked before the price is paid.
     RealmOutcome lianqiNormalDraw();
-    std::string lianqiADRefusal() const;
+    Outcome lianqiADRefusal() const;
     RealmOutcome lianqiADReward();
 
     // ---- DaoJi realm (RunDataDaoJi.cpp) ----
@@ -480,7 +464,7 @@ public:
     // (count x effect1), its record is deleted and its card leaves the
     // board. Returns the experience added, 0 when there was no such stack.
     std::int64_t feedDaoJi(int ccId);
-    std::string daojiADRefusal() const;
+    Outcome daojiADRefusal() const;
     RealmOutcome daojiADReward();
 
     // ---- JinDan realm (RunDataJinDan.cpp) ----
@@ -505,7 +489,7 @@ public:
     int getJinDanAttrValueByType(int idx) const;
     bool checkADJDTimes() const { return playerData.jindanData.ADRecord >= jdADDailyTimes; }
     void updateADJDTimes() { ++playerData.jindanData.ADRecord; }
-    std::string jindanADRefusal() const;
+    Outcome jindanADRefusal() const;
     RealmOutcome jindanADReward();
 
     // ---- YuanYing realm (RunDataYuanYing.cpp) ----
@@ -526,7 +510,7 @@ public:
     void updateADYYTimes() { ++playerData.yuanyinData.ADRecord; }
     // Why a roll (isAD: a video roll) may not go ahead: "先升级", the day's
     // limit, too little energy, a board that could not take what it may drop.
-    std::string yuanyingRollRefusal(bool isAD) const;
+    Outcome yuanyingRollRefusal(bool isAD) const;
     // The rolls: checked, paid, rolled and handed to the board in one step.
     YuanYingRoll yuanyingNormalRoll();
     YuanYingRoll yuanyingADReward();
@@ -548,7 +532,7 @@ public:
     // The energy insight: the day's limit, 20 energy, then the next row (refused
     // with nothing spent when the table lacks it).
     RealmOutcome huashenNormalInsight();
-    std::string huashenADRefusal() const;
+    Outcome huashenADRefusal() const;
     RealmOutcome huashenADReward();
 
     // ---- LianXu and HeTi, the law realms (RunDataLawRealms.cpp) ----
@@ -561,13 +545,13 @@ public:
     void initLianXuData();
     int getLXNormalCost() const;
     RealmOutcome lianxuNormalDraw();
-    std::string lianxuADRefusal() const;
+    Outcome lianxuADRefusal() const;
     RealmOutcome lianxuADReward();
 
     void initHeTiData();
     int getHTNormalCost() const;
     RealmOutcome hetiNormalDraw();
-    std::string hetiADRefusal() const;
+    Outcome hetiADRefusal() const;
     RealmOutcome hetiADReward();
 
     // ---- Rewarded-video counters and bonus (RunDataAD.cpp) ----
@@ -603,7 +587,7 @@ public:
     // Whether offer idx can be watched for now: "今日已看满", "卡池已满", or
     // "暂无奖励" for a material the table lacks. The cooldown and the video's
     // readiness are the caller's.
-    Refusal checkADOffer(int idx, int stage) const;
+    Outcome checkADOffer(int idx, int stage) const;
     // A paid shop video: counted, granted, and the lifetime total raised.
     // False (nothing changed) for an index outside 0 to 4 or a missing row.
     bool adShopReward(int idx, int stage);
@@ -614,11 +598,11 @@ public:
     void changeADCountStat(int adcId);
     // The count reward at position idx: "已领取", "未到达该次数", "卡池已满",
     // or granted and marked.
-    Refusal claimADCountReward(int idx);
+    Outcome claimADCountReward(int idx);
 
     // Whether a reward's goods would all arrive: "卡池已满", or "没有该奖励"
     // (logged) for a card the catalogue does not know.
-    Refusal checkRewardGoods(const std::vector<Goods>& goods) const;
+    Outcome checkRewardGoods(const std::vector<Goods>& goods) const;
 
     // ---- Sign-in calendar (RunDataSign.cpp) ----
     //
@@ -636,7 +620,7 @@ public:
     bool checkSignByTime(int cntDay) const;
     void changeSignStat(int cntDay);
     // Day d: "已领取", "没到时间", "没到刷新时间", "卡池已满", or granted and marked.
-    Refusal processSignReward(int cntDay);
+    Outcome processSignReward(int cntDay);
 
     // ---- Gift codes and the gift card (RunDataGiftCode.cpp) ----
 
@@ -658,15 +642,14 @@ public:
     // What the settings popup's button does with the typed text, in order:
     // "请输入兑换码", "无效兑换码", "已领取", "兑换已失效", "卡池已满"; or
     // the row, marked and granted.
-    struct GiftCodeResult {
-        Refusal refusal;
+    struct GiftCodeResult : Outcome {
         std::vector<Goods> goods;  // granted
     };
     GiftCodeResult redeemGiftCode(std::string_view input);
     bool checkGiftRecord() const { return playerData.giftRecord == 0; }
     void changeGiftRecord() { playerData.giftRecord = 1; }
     // The gift card's reward: "已领取", "卡池已满", or granted and marked.
-    Refusal claimGiftCard();
+    Outcome claimGiftCard();
     // A gift card, claimed, leaves its slot when its popup closes; nothing
     // when that slot holds no gift card any more.
     void removeGiftCard(int slot);
@@ -888,7 +871,7 @@ public:
     // open slot is free or a copy of the book is being learned (a record is
     // never shared by two slots). Takes one copy off the board, starts the
     // slot and its routine (startLearnBook, toggleAutoLearnBook).
-    Refusal learnBookFromCard(int ccId, int cpIdx);
+    Outcome learnBookFromCard(int ccId, int cpIdx);
     // Frees a slot whose book can no longer be learned; false when it was free.
     bool stopBookSlot(int pIdx);
     // Seconds until the book's next level is due (negative once overdue).
@@ -949,10 +932,10 @@ public:
     // The harvest button: the items ready go to the board (from the popup's
     // rectangle) and the accumulation restarts now. Refused with nothing
     // ready, or when the board could not take them (the clock is kept).
-    Refusal harvestManufactory(int mType);
+    Outcome harvestManufactory(int mType);
     // The upgrade button: spends upgradeCost and the level's material, one
     // level up. Nothing at the top level; refused with "材料不足" when short.
-    Refusal upgradeManufactoryWithCost(int mType);
+    Outcome upgradeManufactoryWithCost(int mType);
 
     // ---- Card-pool board (core/board/Board.cpp) ----
     //
@@ -1062,13 +1045,13 @@ public:
     ShopStep getPrevShop(int shownId) const;
     ShopStep getNextShop(int shownId) const;
     // Reshuffle: spends refreshCost, shuffles all the shop's goods and shows the first 12.
-    Refusal refreshShop(int sId);
+    Outcome refreshShop(int sId);
     // The single (number for price) or bulk (purchaseNum for purchaseNum x price) purchase.
     static ShopPurchase getShopPurchase(int sId, int ccId, bool bulk);
     // A purchase: refused when sold out (once-only), when the board cannot
     // take it (before anything is paid) or without the stones; otherwise
     // paid, recorded and placed on the board (Board::receiveBought).
-    Refusal buyShopItem(int sId, int ccId, bool bulk);
+    Outcome buyShopItem(int sId, int ccId, bool bulk);
 
 private:
     // The running production cycles, by furnace kind and unique id: the

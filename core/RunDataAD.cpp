@@ -76,14 +76,14 @@ const ADShopItem* RunData::getADShopItemByType(int mType, int stage) {
     return nullptr;
 }
 
-Refusal RunData::checkADOffer(int idx, int stage) const {
-    if (checkADOthersTimes(idx)) return "今日已看满";
+Outcome RunData::checkADOffer(int idx, int stage) const {
+    if (checkADOthersTimes(idx)) return refused("今日已看满");
     if (const int mType = offerMaterialType(idx)) {
         const ADShopItem* row = getADShopItemByType(mType, stage);
-        if (!row || !getCommonCardById(row->materialID)) return "暂无奖励";
-        if (Refusal r = checkRewardGoods({{row->materialID, adMaterialNum}})) return r;
+        if (!row || !getCommonCardById(row->materialID)) return refused("暂无奖励");
+        if (Outcome r = checkRewardGoods({{row->materialID, adMaterialNum}}); !r.done) return r;
     }
-    return std::nullopt;
+    return {};
 }
 
 bool RunData::adShopReward(int idx, int stage) {
@@ -130,29 +130,29 @@ void RunData::changeADCountStat(int adcId) {
     records[static_cast<std::size_t>(adcId - 1)] = 1;
 }
 
-Refusal RunData::claimADCountReward(int idx) {
+Outcome RunData::claimADCountReward(int idx) {
     const auto& rows = getADCountReward();
-    if (idx < 0 || static_cast<std::size_t>(idx) >= rows.size()) return "没有该奖励";
+    if (idx < 0 || static_cast<std::size_t>(idx) >= rows.size()) return refused("没有该奖励");
     const ADCountReward& row = rows[static_cast<std::size_t>(idx)];
     const auto& records = playerData.adCountRecords;
-    if (static_cast<std::size_t>(idx) < records.size() && records[static_cast<std::size_t>(idx)] != 0) return "已领取";
-    if (playerData.adCountTimes < row.count) return "未到达该次数";
-    if (Refusal r = checkRewardGoods({{row.ccId, row.number}})) return r;
+    if (static_cast<std::size_t>(idx) < records.size() && records[static_cast<std::size_t>(idx)] != 0) return refused("已领取");
+    if (playerData.adCountTimes < row.count) return refused("未到达该次数");
+    if (Outcome r = checkRewardGoods({{row.ccId, row.number}}); !r.done) return r;
     // Row ids are 1, 2, 3... in table order; the record is the row's position.
     changeADCountStat(idx + 1);
     announce(board().receiveGranted({{row.ccId, row.number}}));
-    return std::nullopt;
+    return {};
 }
 
-Refusal RunData::checkRewardGoods(const std::vector<Goods>& goods) const {
+Outcome RunData::checkRewardGoods(const std::vector<Goods>& goods) const {
     const int needed = board().slotsNeeded(goods);
     if (needed < 0) {
         for (const Goods& g : goods)
             if (!getCommonCardById(g.ccId)) logError("奖励找不到卡牌: " + std::to_string(g.ccId));
-        return "没有该奖励";
+        return refused("没有该奖励");
     }
-    if (needed > getCPEmptyNum()) return std::string(cardPoolFullText);
-    return std::nullopt;
+    if (needed > getCPEmptyNum()) return refused(std::string(cardPoolFullText));
+    return {};
 }
 
 }  // namespace lingka

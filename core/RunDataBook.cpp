@@ -68,16 +68,16 @@ void RunData::startLearnBook(int pIdx, int ccId) {
     it->startTime = services().clock->now();
 }
 
-Refusal RunData::learnBookFromCard(int ccId, int cpIdx) {
+Outcome RunData::learnBookFromCard(int ccId, int cpIdx) {
     const CommonCard* card = getCommonCardById(ccId);
     const BookItem* row = card && card->cardType == 4 ? getBookItemById(card->subId) : nullptr;
     if (!row) {
         logError("无法学习，找不到功法: " + std::to_string(ccId));
-        return std::string("功法不存在");
+        return refused("功法不存在");
     }
-    if (checkBookLearning(ccId)) return std::string("该功法正在修炼中");
+    if (checkBookLearning(ccId)) return refused("该功法正在修炼中");
     const int slot = checkBookPlaces();
-    if (slot < 0) return std::string("功法没有空位");
+    if (slot < 0) return refused("功法没有空位");
 
     // A copy on the board is backed by a book record (bought) or by a
     // material count (found on a map); learning takes one copy.
@@ -107,7 +107,7 @@ Refusal RunData::learnBookFromCard(int ccId, int cpIdx) {
         if (e == entry) ++cards;
     announce(copies < cards ? board().clear(cpIdx) : board().materialCountChanged(ccId, false));
     EventManager::instance().callToggleAutoLearnBook(slot, true);
-    return std::nullopt;
+    return {};
 }
 
 bool RunData::stopBookSlot(int pIdx) {

@@ -74,15 +74,15 @@ std::int64_t RunData::feedDaoJi(int ccId) {
     return exp;
 }
 
-std::string RunData::daojiADRefusal() const {
-    if (checkADDJTimes()) return "当日已采集3次";
+Outcome RunData::daojiADRefusal() const {
+    if (checkADDJTimes()) return refused("当日已采集3次");
     // No video for a level that cannot be given.
-    if (!getDaoJiNextData()) return "已满级";
-    return "";
+    if (!getDaoJiNextData()) return refused("已满级");
+    return {};
 }
 
 RealmOutcome RunData::daojiADReward() {
-    if (const std::string why = daojiADRefusal(); !why.empty()) return {why, {}};
+    if (const Outcome why = daojiADRefusal(); !why.done) return {why, {}};
     updateADCountTimes();
     updateADDJTimes();
     upgradeDaoJi();

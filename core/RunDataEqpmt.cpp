@@ -54,16 +54,16 @@ GoodsResult RunData::completeBlueprint(int ccId, int uiId) {
     const BluePrintCard* row = getBluePrintCardById(getCommonCardSubId(ccId));
     if (!getSBlueprintById(ccId, uiId) || !row) {
         logWarning("无法合成图纸: " + std::to_string(ccId) + "-" + std::to_string(uiId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     const int slot = getCommonCardCPIdx(ccId, false, uiId);
     if (slot < 0) {
         logWarning("图纸不在卡池中: " + std::to_string(ccId) + "-" + std::to_string(uiId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     const auto materials = getBlueprintMaterials(*row);
     for (const auto& [id, needed] : materials)
-        if (getSMaterialNumByCCId(id) < needed) return GoodsResult::refusedWith("缺少材料");
+        if (getSMaterialNumByCCId(id) < needed) return refused<GoodsResult>("缺少材料");
 
     // The materials count wherever they lie: on the board or in the ring.
     BoardChange change;
@@ -83,7 +83,7 @@ GoodsResult RunData::completeBlueprint(int ccId, int uiId) {
 GoodsResult RunData::sellBlueprint(int ccId, int uiId) {
     if (!getSBlueprintById(ccId, uiId)) {
         logWarning("无法出售图纸: " + std::to_string(ccId) + "-" + std::to_string(uiId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     const CommonCard* card = getCommonCardById(ccId);
     updateCurrency(card ? card->sellPrice : 0, true);
@@ -183,7 +183,7 @@ GoodsResult RunData::wearEqpmt(int ccId, int uiId) {
     const int slot = getCommonCardCPIdx(ccId, false, uiId);
     if (!piece || piece->isWearing == 1 || slot < 0) {
         logWarning("无法穿戴装备: " + std::to_string(ccId) + "-" + std::to_string(uiId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     refreshPEqpmt = true;
     BoardChange change;
@@ -202,10 +202,10 @@ GoodsResult RunData::takeOffEqpmt(int ccId, int uiId) {
     StorageEqpmt* piece = getSEqpmtByIds(ccId, uiId);
     if (!piece || piece->isWearing != 1) {
         logWarning("没有穿戴这件装备: " + std::to_string(ccId) + "-" + std::to_string(uiId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     // Asked before anything moves: the piece stays on until its card has a slot.
-    if (!checkCardPoolContainer()) return GoodsResult::refusedWith(std::string(cardPoolFullText));
+    if (!checkCardPoolContainer()) return refused<GoodsResult>(std::string(cardPoolFullText));
     refreshPEqpmt = true;
     updatePlayerEqpmtData(*piece, false);
     return goodsDone(board().returnTakenOff(*piece));
@@ -216,9 +216,9 @@ GoodsResult RunData::sellEqpmt(int ccId, int uiId) {
     const CommonCard* card = getCommonCardById(ccId);
     if (!piece || !card || piece->isWearing == 1) {
         logWarning("无法出售装备: " + std::to_string(ccId) + "-" + std::to_string(uiId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
-    if (card->sellPrice == 0) return {};
+    if (card->sellPrice == 0) return refusedQuietly<GoodsResult>();
     updateCurrency(card->sellPrice, true);
     const int slot = getCommonCardCPIdx(ccId, false, uiId);
     deleteSEqpmtByIds(ccId, uiId);

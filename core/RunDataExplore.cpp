@@ -140,7 +140,7 @@ bool RunData::checkNewExploreCards() const {
 MapRepair RunData::repairMaps() {
     MapRepair repair;
     if (!checkNewExploreCards()) {
-        repair.notice = "没有问题，无需修复";
+        repair.notice = BoardNotice{"没有问题，无需修复", false};
         return repair;
     }
     logInfo("修复地图: 补发第 37 张地图");
@@ -213,17 +213,10 @@ ExploreTap RunData::exploreCardTap(int ecId, std::optional<CardRect> from) {
     const StorageExploreCard* map = getSExploreCardById(ecId);
     if (!row || !map) {
         logError("找不到地图: " + std::to_string(ecId));
-        tap.warning = mapFaultText;
-        return tap;
+        return refused<ExploreTap>(std::string(mapFaultText));
     }
-    if (slotsATapMayNeed(*row, *map) > getCPEmptyNum()) {
-        tap.warning = "卡池已满，无法探索";
-        return tap;
-    }
-    if (!checkEnergy()) {
-        tap.warning = "灵力不足";
-        return tap;
-    }
+    if (slotsATapMayNeed(*row, *map) > getCPEmptyNum()) return refused<ExploreTap>("卡池已满，无法探索");
+    if (!checkEnergy()) return refused<ExploreTap>("灵力不足");
     // Content the checker refuses never costs the player anything.
     const MapState state = stateOf(*map);
     const std::vector<DropElement> drops = parseDropItems(row->dropItems);
@@ -233,8 +226,7 @@ ExploreTap RunData::exploreCardTap(int ecId, std::optional<CardRect> from) {
     });
     if ((state != MapState::bossReady && drops.empty()) || (state != MapState::finished && !monstersKnown)) {
         logError("地图 " + std::to_string(ecId) + " 的怪物或掉落为空或无效");
-        tap.warning = mapFaultText;
-        return tap;
+        return refused<ExploreTap>(std::string(mapFaultText));
     }
 
     updateEnergy(1, false);
@@ -243,7 +235,7 @@ ExploreTap RunData::exploreCardTap(int ecId, std::optional<CardRect> from) {
     bool fight = state == MapState::bossReady;
     if (state == MapState::exploring) fight = MyUtils::getRandomInt(0, battleDrawMax) <= row->battleChance;
     if (fight) {
-        tap.outcome = ExploreTap::Outcome::battle;
+        tap.kind = ExploreTap::Kind::battle;
         tap.isBoss = state == MapState::bossReady;
         const int pick = tap.isBoss ? 0 : MyUtils::getRandomInt(0, static_cast<int>(monsters.size()) - 1);
         tap.monster = *getMonsterDataById(monsters[static_cast<std::size_t>(pick)]);
@@ -252,7 +244,7 @@ ExploreTap RunData::exploreCardTap(int ecId, std::optional<CardRect> from) {
     std::vector<int> weights;
     for (const DropElement& d : drops) weights.push_back(d.weight);
     const DropElement& d = drops[static_cast<std::size_t>(getLotteryResult(weights))];
-    tap.outcome = ExploreTap::Outcome::drop;
+    tap.kind = ExploreTap::Kind::drop;
     tap.drop = {d.ccId, getItemNum(d.range)};
     tap.dropIsPill = getCardTypeByCCId(d.ccId) == pillType;
     // A pill gets its card as bought; anything else is a find that flies to its stack.

@@ -169,30 +169,30 @@ GoodsResult RunData::feedFurnace(FurnaceKind kind, int uniqueId, int materialCcI
     const StorageMaterial* material = getSMaterialByCCId(materialCcId);
     if (!card || !material || card->cardType != materialCardType(kind)) {
         logWarning("这种材料不能投入" + std::string(furnaceWord(kind)) + ": " + std::to_string(materialCcId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     // The content checker rejects such rows; a rule never divides by a value of 0.
     const int v = card->effect1;
     if (v <= 0) {
         logError("材料没有材料值，不能投入: " + std::to_string(materialCcId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     const std::optional<FurnaceView> furnace = getFurnaceView(kind, uniqueId);
     if (!furnace) {
         logWarning(std::string(furnaceWord(kind)) + "不存在: " + std::to_string(uniqueId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     const int space = furnace->materialCapacity - furnace->materialValue;
     if (space <= 0) {
         checkFurnaceReadiness(kind, uniqueId);
-        return GoodsResult::refusedWith("材料已放满");
+        return refused<GoodsResult>("材料已放满");
     }
     const int m = material->cpQuantity;
     const int k = space / v;
     if (k == 0 && m > 0) {
         // Part of an item never goes in: the free space is less than one item's value.
         checkFurnaceReadiness(kind, uniqueId);
-        return GoodsResult::refusedWith("炉内空间不足一份材料", false);
+        return refused<GoodsResult>("炉内空间不足一份材料", false);
     }
     const bool allIn = k >= m;
     const int taken = allIn ? std::max(m, 0) : k;
@@ -217,16 +217,16 @@ GoodsResult RunData::takeFurnaceProducts(FurnaceKind kind, int uniqueId, std::ve
     const std::optional<FurnaceView> furnace = getFurnaceView(kind, uniqueId);
     if (!furnace) {
         logWarning(std::string(furnaceWord(kind)) + "不存在: " + std::to_string(uniqueId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
-    if (furnace->productNum <= 0) return GoodsResult::refusedWith("没有" + std::string(productWord(kind)));
+    if (furnace->productNum <= 0) return refused<GoodsResult>("没有" + std::string(productWord(kind)));
     const int empty = getCPEmptyNum();
-    if (empty <= 0) return GoodsResult::refusedWith(std::string(cardPoolFullText));
+    if (empty <= 0) return refused<GoodsResult>(std::string(cardPoolFullText));
     std::vector<int> weights;
     for (const auto& [ccId, weight] : furnace->products) weights.push_back(weight);
     if (weights.empty()) {
         logError(std::string(furnaceWord(kind)) + "没有产物列表: " + std::to_string(furnace->ccId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     const int n = std::min({furnace->productNum, furnaceTakeOutMax, empty});
     withFurnace(*this, kind, uniqueId, [&](auto* f, const auto*) {
@@ -252,10 +252,10 @@ GoodsResult RunData::sellFurnace(FurnaceKind kind, int uniqueId) {
     const std::optional<FurnaceView> furnace = getFurnaceView(kind, uniqueId);
     if (!furnace) {
         logWarning(std::string(furnaceWord(kind)) + "不存在: " + std::to_string(uniqueId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     if (furnace->productNum > 0)
-        return GoodsResult::refusedWith(std::string(furnaceWord(kind)) + "中还有" + std::string(productWord(kind)) +
+        return refused<GoodsResult>(std::string(furnaceWord(kind)) + "中还有" + std::string(productWord(kind)) +
                                         "，无法出售");
     const CommonCard* card = getCommonCardById(furnace->ccId);
     updateCurrency(card ? card->sellPrice : 0, true);

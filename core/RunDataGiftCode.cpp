@@ -90,17 +90,17 @@ std::vector<Goods> RunData::getGiftCodeGoods(const GiftCodeReward& row) {
 }
 
 RunData::GiftCodeResult RunData::redeemGiftCode(std::string_view input) {
-    if (input.empty()) return {"请输入兑换码", {}};
+    if (input.empty()) return refused<GiftCodeResult>("请输入兑换码");
     const int id = checkGiftCode(MyUtils::upperAscii(input));
-    if (id < 0) return {"无效兑换码", {}};
+    if (id < 0) return refused<GiftCodeResult>("无效兑换码");
     const GiftCodeReward* row = checkGiftCodeRecordById(id);
-    if (!row) return {"已领取", {}};
-    if (!neverExpires(*row) && checkGiftCodeExpired(*row)) return {"兑换已失效", {}};
+    if (!row) return refused<GiftCodeResult>("已领取");
+    if (!neverExpires(*row) && checkGiftCodeExpired(*row)) return refused<GiftCodeResult>("兑换已失效");
     std::vector<Goods> goods = getGiftCodeGoods(*row);
-    if (Refusal r = checkRewardGoods(goods)) return {r, {}};
+    if (const Outcome r = checkRewardGoods(goods); !r.done) return {r, {}};
     updateGiftCodeRecords(id);
     announce(board().receiveGranted(goods));
-    return {std::nullopt, std::move(goods)};
+    return {{}, std::move(goods)};
 }
 
 void RunData::removeGiftCard(int slot) {
@@ -111,13 +111,13 @@ void RunData::removeGiftCard(int slot) {
     announce(board().clear(slot));
 }
 
-Refusal RunData::claimGiftCard() {
-    if (!checkGiftRecord()) return "已领取";
+Outcome RunData::claimGiftCard() {
+    if (!checkGiftRecord()) return refused("已领取");
     const std::vector<Goods> goods(giftCardRewards.begin(), giftCardRewards.end());
-    if (Refusal r = checkRewardGoods(goods)) return r;
+    if (Outcome r = checkRewardGoods(goods); !r.done) return r;
     changeGiftRecord();
     announce(board().receiveGranted(goods));
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace lingka

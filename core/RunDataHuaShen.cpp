@@ -68,19 +68,19 @@ bool nextInsightHasRow(const RunData& run) {
 }  // namespace
 
 RealmOutcome RunData::huashenNormalInsight() {
-    if (checkNormalHSTimes()) return {"已达到当日次数上限", {}};
-    if (!checkExtraLevelEnergy(huashenCost)) return {"灵力不足", {}};
-    if (!nextInsightHasRow(*this)) return {"感悟失败，请稍后再试", {}};
+    if (checkNormalHSTimes()) return refused<RealmOutcome>("已达到当日次数上限");
+    if (!checkExtraLevelEnergy(huashenCost)) return refused<RealmOutcome>("灵力不足");
+    if (!nextInsightHasRow(*this)) return refused<RealmOutcome>("感悟失败，请稍后再试");
     updateEnergy(huashenCost, false);
     updateNormalHSTimes();
     return grantInsight(*this);
 }
 
-std::string RunData::huashenADRefusal() const { return checkADHSTimes() ? "已达到当日次数上限" : ""; }
+Outcome RunData::huashenADRefusal() const { return checkADHSTimes() ? refused("已达到当日次数上限") : Outcome{}; }
 
 RealmOutcome RunData::huashenADReward() {
-    if (const std::string why = huashenADRefusal(); !why.empty()) return {why, {}};
-    if (!nextInsightHasRow(*this)) return {"感悟失败，请稍后再试", {}};
+    if (const Outcome why = huashenADRefusal(); !why.done) return {why, {}};
+    if (!nextInsightHasRow(*this)) return refused<RealmOutcome>("感悟失败，请稍后再试");
     updateADCountTimes();
     updateADHSTimes();
     return grantInsight(*this);

@@ -107,10 +107,10 @@ int RunData::getJinDanAttrValueByType(int idx) const {
     return validAttr(idx) && static_cast<std::size_t>(idx) < values.size() ? values[static_cast<std::size_t>(idx)] : 0;
 }
 
-std::string RunData::jindanADRefusal() const { return checkADJDTimes() ? "当日已达到3次" : ""; }
+Outcome RunData::jindanADRefusal() const { return checkADJDTimes() ? refused("当日已达到3次") : Outcome{}; }
 
 RealmOutcome RunData::jindanADReward() {
-    if (const std::string why = jindanADRefusal(); !why.empty()) return {why, {}};
+    if (const Outcome why = jindanADRefusal(); !why.done) return {why, {}};
     updateADCountTimes();
     updateADJDTimes();
     jindanADUpgrade();

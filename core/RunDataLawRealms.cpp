@@ -104,16 +104,16 @@ std::string lawDraw(RunData& run, const LawRealm& realm, LawRecord rec, bool isA
 RealmOutcome lawNormalDraw(RunData& run, const LawRealm& realm, LawRecord rec) {
     // The price of this moment: a daily refresh since the popup opened has already lowered it.
     const int cost = lawCost(realm, rec.normalRecord);
-    if (!run.checkCurrencyEnough(cost)) return {"灵石不足", {}};
+    if (!run.checkCurrencyEnough(cost)) return refused<RealmOutcome>("灵石不足");
     rec.normalRecord = addSaturating(std::max(rec.normalRecord, 1), 1);
     run.updateCurrency(cost, false);
     return {{}, std::string(realm.prefix) + lawDraw(run, realm, rec, false)};
 }
 
-std::string lawADRefusal(const LawRealm& realm, int adRecord) { return adRecord >= realm.adLimit ? "已广告采集5次" : ""; }
+Outcome lawADRefusal(const LawRealm& realm, int adRecord) { return adRecord >= realm.adLimit ? refused("已广告采集5次") : Outcome{}; }
 
 RealmOutcome lawADReward(RunData& run, const LawRealm& realm, LawRecord rec) {
-    if (std::string why = lawADRefusal(realm, rec.ADRecord); !why.empty()) return {why, {}};
+    if (const Outcome why = lawADRefusal(realm, rec.ADRecord); !why.done) return {why, {}};
     run.updateADCountTimes();
     ++rec.ADRecord;
     return {{}, std::string(realm.prefix) + lawDraw(run, realm, rec, true)};
@@ -132,7 +132,7 @@ void RunData::initLianXuData() {
 
 int RunData::getLXNormalCost() const { return lawCost(lianxu, playerData.lianxuData.normalRecord); }
 RealmOutcome RunData::lianxuNormalDraw() { return lawNormalDraw(*this, lianxu, lawRecord(playerData.lianxuData, lianxu)); }
-std::string RunData::lianxuADRefusal() const { return lawADRefusal(lianxu, playerData.lianxuData.ADRecord); }
+Outcome RunData::lianxuADRefusal() const { return lawADRefusal(lianxu, playerData.lianxuData.ADRecord); }
 RealmOutcome RunData::lianxuADReward() { return lawADReward(*this, lianxu, lawRecord(playerData.lianxuData, lianxu)); }
 
 // ---- HeTi ----
@@ -146,7 +146,7 @@ void RunData::initHeTiData() {
 
 int RunData::getHTNormalCost() const { return lawCost(heti, playerData.hetiData.normalRecord); }
 RealmOutcome RunData::hetiNormalDraw() { return lawNormalDraw(*this, heti, lawRecord(playerData.hetiData, heti)); }
-std::string RunData::hetiADRefusal() const { return lawADRefusal(heti, playerData.hetiData.ADRecord); }
+Outcome RunData::hetiADRefusal() const { return lawADRefusal(heti, playerData.hetiData.ADRecord); }
 RealmOutcome RunData::hetiADReward() { return lawADReward(*this, heti, lawRecord(playerData.hetiData, heti)); }
 
 }  // namespace lingka

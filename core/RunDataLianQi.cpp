@@ -101,22 +101,22 @@ void applyLianQiRow(RunData& run, const ExtraLevelLianQi& row) {
 }  // namespace
 
 RealmOutcome RunData::lianqiNormalDraw() {
-    if (checkNormalLQTimes()) return {"当日已采气8次", {}};
-    if (!checkCurrencyEnough(getCntLianQiCost())) return {"灵石不足", {}};
+    if (checkNormalLQTimes()) return refused<RealmOutcome>("当日已采气8次");
+    if (!checkCurrencyEnough(getCntLianQiCost())) return refused<RealmOutcome>("灵石不足");
     const ExtraLevelLianQi* row = pickLianQiRow(lianqiNormalWeights, 1);
-    if (!row) return {"采气失败，请稍后再试", {}};
+    if (!row) return refused<RealmOutcome>("采气失败，请稍后再试");
     cntLQCost();
     updateNormalLQTimes();
     applyLianQiRow(*this, *row);
     return {{}, row->desc};
 }
 
-std::string RunData::lianqiADRefusal() const { return checkADLQTimes() ? "已广告采集5次" : ""; }
+Outcome RunData::lianqiADRefusal() const { return checkADLQTimes() ? refused("已广告采集5次") : Outcome{}; }
 
 RealmOutcome RunData::lianqiADReward() {
-    if (const std::string why = lianqiADRefusal(); !why.empty()) return {why, {}};
+    if (const Outcome why = lianqiADRefusal(); !why.done) return {why, {}};
     const ExtraLevelLianQi* row = pickLianQiRow(lianqiADWeights, 3);
-    if (!row) return {"采气失败，请稍后再试", {}};
+    if (!row) return refused<RealmOutcome>("采气失败，请稍后再试");
     updateADCountTimes();
     updateADLQTimes();
     applyLianQiRow(*this, *row);

@@ -80,34 +80,34 @@ int RunData::getManufactoryPending(int mType) {
     return static_cast<int>(std::min<std::int64_t>(cycles * std::max(0, row->amount), std::numeric_limits<int>::max()));
 }
 
-Refusal RunData::harvestManufactory(int mType) {
+Outcome RunData::harvestManufactory(int mType) {
     const StorageManufactory* workshop = getSManufactoryByType(mType);
     const ManufactoryItem* row = workshop ? getManufactoryByLevel(mType, workshop->cntLevel) : nullptr;
     if (!row) {
         logError("找不到工坊: 类型" + std::to_string(mType));
-        return std::string("当前没有资源");
+        return refused("当前没有资源");
     }
     const int pending = getManufactoryPending(mType);
-    if (pending <= 0) return std::string("当前没有资源");
+    if (pending <= 0) return refused("当前没有资源");
     // Nothing is given up: on a full board the harvest waits, its clock kept.
-    if (!board().canPlace(row->productId, pending)) return std::string(cardPoolFullText);
+    if (!board().canPlace(row->productId, pending)) return refused(std::string(cardPoolFullText));
     updateSManufactoryHTByType(mType);
     announce(board().receiveFound(row->productId, pending));
-    return std::nullopt;
+    return {};
 }
 
-Refusal RunData::upgradeManufactoryWithCost(int mType) {
-    if (checkManufactoryMaxLevel(mType)) return std::nullopt;
+Outcome RunData::upgradeManufactoryWithCost(int mType) {
+    if (checkManufactoryMaxLevel(mType)) return {};
     const StorageManufactory* workshop = getSManufactoryByType(mType);
     const ManufactoryItem* row = getManufactoryByLevel(mType, workshop->cntLevel);
     if (!row || !getManufactoryByLevel(mType, workshop->cntLevel + 1)) {
         logError("工坊升级失败，找不到类型" + std::to_string(mType) + "的等级" + std::to_string(workshop->cntLevel + 1));
-        return std::string("材料不足");
+        return refused("材料不足");
     }
     const bool needsMaterial = row->upgradeMaterial > 0 && row->materialNum > 0;
     const int held = needsMaterial ? getSMaterialNumByCCId(row->upgradeMaterial) : 0;
     if (!checkCurrencyEnough(row->upgradeCost) || (needsMaterial && held < row->materialNum))
-        return std::string("材料不足");
+        return refused("材料不足");
     auto& events = EventManager::instance();
     updateCurrency(row->upgradeCost, false);
     if (needsMaterial) {
@@ -117,7 +117,7 @@ Refusal RunData::upgradeManufactoryWithCost(int mType) {
     }
     upgradeManufactory(mType);
     events.callUpdateHUDCurrency();
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace lingka

@@ -104,12 +104,12 @@ GoodsResult RunData::sellSMaterial(int ccId, bool keepOne) {
     const CommonCard* card = getCommonCardById(ccId);
     if (!material || !card) {
         logWarning("无法出售材料: " + std::to_string(ccId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     const int held = material->cpQuantity;
     const int type = material->ccTypeId;
     if (keepOne) {
-        if (held <= 1) return GoodsResult::refusedWith("只剩1张", false);
+        if (held <= 1) return refused<GoodsResult>("只剩1张", false);
         updateCurrency(totalPrice(card->sellPrice, held - 1), true);
         updateSMaterialById(ccId, type, 1, true);
         GoodsResult result = goodsDone(board().materialCountChanged(ccId, false));
@@ -128,11 +128,11 @@ GoodsResult RunData::getoutSMaterial(int ccId) {
     const StorageMaterial* material = getSMaterialByCCId(ccId);
     if (!material || material->bpId != inRingFlag) {
         logWarning("储物戒指中没有这种材料: " + std::to_string(ccId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
-    if (!board().canTakeOutMaterial(ccId)) return GoodsResult::refusedWith(std::string(cardPoolFullText));
+    if (!board().canTakeOutMaterial(ccId)) return refused<GoodsResult>(std::string(cardPoolFullText));
     const BoardChange change = board().takeOutMaterial(ccId);
-    if (!change.done) return GoodsResult::refusedWith(std::string(cardPoolFullText));
+    if (!change.done) return refused<GoodsResult>(std::string(cardPoolFullText));
     GoodsResult result = goodsDone(change);
     EventManager::instance().callUpdateBackpackHUD();
     return result;

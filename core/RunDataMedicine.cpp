@@ -125,7 +125,7 @@ void RunData::useMedicineByType(int mType, int aValue, int mNum) {
 }
 
 UseResult RunData::useSMedicine(int ccId, int n) {
-    UseResult use;
+    UseResult use = refusedQuietly<UseResult>();
     StorageMedicine* medicine = getSMedicineByCCId(ccId);
     const MedicineItem* item = getMedicineItemByCCId(ccId);
     if (!medicine || !item) {
@@ -134,7 +134,7 @@ UseResult RunData::useSMedicine(int ccId, int n) {
     }
     const int held = medicine->quantity;
     if (n < 1 || held < n) {
-        use.result = GoodsResult::refusedWith("数量不足");
+        static_cast<GoodsResult&>(use) = refused<GoodsResult>("数量不足");
         use.held = held;
         return use;
     }
@@ -157,12 +157,12 @@ UseResult RunData::useSMedicine(int ccId, int n) {
         use.tip += ' ';
     }
     use.held = held - n;
-    use.result = goodsDone(board().pillCountChanged(ccId, use.held <= 0));
+    static_cast<GoodsResult&>(use) = goodsDone(board().pillCountChanged(ccId, use.held <= 0));
     return use;
 }
 
 UseResult RunData::useSMaterial(int ccId, int n) {
-    UseResult use;
+    UseResult use = refusedQuietly<UseResult>();
     const StorageMaterial* material = getSMaterialByCCId(ccId);
     const CommonCard* card = getCommonCardById(ccId);
     if (!material || !card) {
@@ -173,7 +173,7 @@ UseResult RunData::useSMaterial(int ccId, int n) {
     use.held = held;
     if (card->effect2 <= 0 && card->effect3 <= 0) return use;  // a material without effect: the button does nothing
     if (n < 1 || held < n) {
-        use.result = GoodsResult::refusedWith("数量不足");
+        static_cast<GoodsResult&>(use) = refused<GoodsResult>("数量不足");
         return use;
     }
     updateSMaterialById(ccId, material->ccTypeId, held - n, true);
@@ -188,7 +188,7 @@ UseResult RunData::useSMaterial(int ccId, int n) {
         use.tip = gainText(static_cast<std::int64_t>(card->effect3) * n, "修为");
     }
     use.held = held - n;
-    use.result = goodsDone(board().materialCountChanged(ccId, use.held <= 0));
+    static_cast<GoodsResult&>(use) = goodsDone(board().materialCountChanged(ccId, use.held <= 0));
     if (use.held <= 0) EventManager::instance().callUpdateBackpackHUD();
     return use;
 }
@@ -200,10 +200,10 @@ GoodsResult RunData::sellStackFromPillPopup(int ccId, int n) {
     const StorageMaterial* material = isPill ? nullptr : getSMaterialByCCId(ccId);
     if (!card || (!medicine && !material)) {
         logWarning("无法出售: " + std::to_string(ccId));
-        return {};
+        return refusedQuietly<GoodsResult>();
     }
     const int held = medicine ? medicine->quantity : material->cpQuantity;
-    if (n < 1 || n > held) return GoodsResult::refusedWith("数量不足");
+    if (n < 1 || n > held) return refused<GoodsResult>("数量不足");
     updateCurrency(totalPrice(card->sellPrice, n), true);
     GoodsResult result;
     if (n < held) {

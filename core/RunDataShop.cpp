@@ -102,31 +102,42 @@ int RunData::getShopIdToShow() {
     return std::min(latest->shopId, gvShopLimit);
 }
 
+namespace {
+
+// The market stays on shownId and says why.
+ShopStep stayOn(int shownId, std::string why) {
+    ShopStep step = refused<ShopStep>(std::move(why));
+    step.shopId = shownId;
+    return step;
+}
+
+}  // namespace
+
 ShopStep RunData::getPrevShop(int shownId) const {
-    if (shopNum >= 2 && shownId > 1) return {shownId - 1, {}};
-    return {shownId, "没有上一层"};
+    if (shopNum >= 2 && shownId > 1) return {{}, shownId - 1};
+    return stayOn(shownId, "没有上一层");
 }
 
 ShopStep RunData::getNextShop(int shownId) const {
-    if (!(shopNum > 1 && shownId < shopNum && gvShopLimit >= shownId)) return {shownId, "境界不足"};
-    if (shownId >= gvShopLimit) return {shownId, "开发中，稍后开放"};
-    return {shownId + 1, {}};
+    if (!(shopNum > 1 && shownId < shopNum && gvShopLimit >= shownId)) return stayOn(shownId, "境界不足");
+    if (shownId >= gvShopLimit) return stayOn(shownId, "开发中，稍后开放");
+    return {{}, shownId + 1};
 }
 
-Refusal RunData::refreshShop(int sId) {
+Outcome RunData::refreshShop(int sId) {
     const ShopData* shop = getShopDataById(sId);
     if (!shop || !getSShopById(sId)) {
         logError("坊市刷新失败，找不到第" + std::to_string(sId) + "层");
-        return std::string("坊市尚未开放");
+        return refused("坊市尚未开放");
     }
-    if (!checkCurrencyEnough(shop->refreshCost)) return std::string(noStonesText);
+    if (!checkCurrencyEnough(shop->refreshCost)) return refused(std::string(noStonesText));
     updateCurrency(shop->refreshCost, false);
     EventManager::instance().callUpdateHUDCurrency();
     std::vector<int> ccIds;
     for (const ShopItem& item : getShopItemListByShopId(sId)) ccIds.push_back(item.ccId);
     MyUtils::shuffleList(ccIds);
     updateSShopShowItems(sId, ccIds);
-    return std::nullopt;
+    return {};
 }
 
 ShopPurchase RunData::getShopPurchase(int sId, int ccId, bool bulk) {
@@ -142,24 +153,24 @@ ShopPurchase RunData::getShopPurchase(int sId, int ccId, bool bulk) {
     return purchase;
 }
 
-Refusal RunData::buyShopItem(int sId, int ccId, bool bulk) {
+Outcome RunData::buyShopItem(int sId, int ccId, bool bulk) {
     // A floor not yet open has no record to keep its once-only purchases in.
-    if (!getSShopById(sId)) return std::string("坊市尚未开放");
+    if (!getSShopById(sId)) return refused("坊市尚未开放");
     const ShopPurchase purchase = getShopPurchase(sId, ccId, bulk);
     if (!purchase.valid) {
         logError("坊市第" + std::to_string(sId) + "层没有可买的货物: " + std::to_string(ccId));
-        return std::string("没有这件货物");
+        return refused("没有这件货物");
     }
     // Whatever the buttons show: once bought, a once-only good stays sold out.
-    if (purchase.onceOnly && checkShopItemBought(sId, ccId)) return std::string("已购买");
-    if (!board().canPlace(ccId, purchase.count)) return std::string(cardPoolFullText);
-    if (!checkCurrencyEnough(purchase.cost)) return std::string(noStonesText);
+    if (purchase.onceOnly && checkShopItemBought(sId, ccId)) return refused("已购买");
+    if (!board().canPlace(ccId, purchase.count)) return refused(std::string(cardPoolFullText));
+    if (!checkCurrencyEnough(purchase.cost)) return refused(std::string(noStonesText));
     if (purchase.onceOnly) updateSShopRPR(sId, ccId);
     updateCurrency(purchase.cost, false);
     auto& events = EventManager::instance();
     events.callUpdateHUDCurrency();
     announce(board().receiveBought(ccId, purchase.count));
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace lingka

@@ -41,19 +41,19 @@ void RunData::changeSignStat(int cntDay) {
     records[static_cast<std::size_t>(cntDay - 1)] = 1;
 }
 
-Refusal RunData::processSignReward(int cntDay) {
+Outcome RunData::processSignReward(int cntDay) {
     const auto& rows = getSignRewards();
-    if (cntDay < 1 || static_cast<std::size_t>(cntDay) > rows.size()) return "没有该奖励";
+    if (cntDay < 1 || static_cast<std::size_t>(cntDay) > rows.size()) return refused("没有该奖励");
     const SignReward& row = rows[static_cast<std::size_t>(cntDay - 1)];
     const auto& records = playerData.signRecords;
     if (static_cast<std::size_t>(cntDay) <= records.size() && records[static_cast<std::size_t>(cntDay - 1)] != 0)
-        return "已领取";
-    if (!checkSignByDay(cntDay)) return "没到时间";
-    if (!checkSignByTime(cntDay)) return "没到刷新时间";
-    if (Refusal r = checkRewardGoods({{row.ccId, row.number}})) return r;
+        return refused("已领取");
+    if (!checkSignByDay(cntDay)) return refused("没到时间");
+    if (!checkSignByTime(cntDay)) return refused("没到刷新时间");
+    if (Outcome r = checkRewardGoods({{row.ccId, row.number}}); !r.done) return r;
     changeSignStat(cntDay);
     announce(board().receiveGranted({{row.ccId, row.number}}));
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace lingka

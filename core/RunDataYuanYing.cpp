@@ -40,8 +40,8 @@ bool RunData::checkYYUpgrade() const {
 
 RealmOutcome RunData::upgradeYuanYing() {
     const ExtraLevelYuanYin* next = getYuanYingNextData();
-    if (!next) return {"已满级", {}};
-    if (!checkYYUpgrade()) return {"材料不足", {}};
+    if (!next) return refused<RealmOutcome>("已满级");
+    if (!checkYYUpgrade()) return refused<RealmOutcome>("材料不足");
     ++playerData.yuanyinData.level;
     const int pill = next->upgradeMaterial;
     const int left = getSMedicineNumByCCId(pill) - next->materialNum;
@@ -50,22 +50,22 @@ RealmOutcome RunData::upgradeYuanYing() {
     return {};
 }
 
-std::string RunData::yuanyingRollRefusal(bool isAD) const {
-    if (checkYYLevel()) return "先升级";
-    if (isAD ? checkADYYTimes() : checkNormalYYTimes()) return "已达到当日次数上限";
-    if (!isAD && !checkExtraLevelEnergy(yuanyingCost)) return "灵力不足";
+Outcome RunData::yuanyingRollRefusal(bool isAD) const {
+    if (checkYYLevel()) return refused("先升级");
+    if (isAD ? checkADYYTimes() : checkNormalYYTimes()) return refused("已达到当日次数上限");
+    if (!isAD && !checkExtraLevelEnergy(yuanyingCost)) return refused("灵力不足");
     const ExtraLevelYuanYin* row = getYuanYingDataByLevel();
     if (!row) {
         logError("找不到元婴等级数据: " + std::to_string(playerData.yuanyinData.level));
-        return "寻宝失败，请稍后再试";
+        return refused("寻宝失败，请稍后再试");
     }
     // Nothing paid for may be lost to a full board.
-    if (!board().canPlaceAll(mostARollGives(*row))) return std::string(cardPoolFullText);
-    return "";
+    if (!board().canPlaceAll(mostARollGives(*row))) return refused(std::string(cardPoolFullText));
+    return {};
 }
 
 YuanYingRoll RunData::yuanyingNormalRoll() {
-    if (std::string why = yuanyingRollRefusal(false); !why.empty()) return {why, {}};
+    if (const Outcome why = yuanyingRollRefusal(false); !why.done) return {why, {}};
     updateEnergy(yuanyingCost, false);
     updateNormalYYTimes();
     std::vector<Goods> drops = rollDropItems(getYuanYingDataByLevel()->drops);
@@ -74,7 +74,7 @@ YuanYingRoll RunData::yuanyingNormalRoll() {
 }
 
 YuanYingRoll RunData::yuanyingADReward() {
-    if (std::string why = yuanyingRollRefusal(true); !why.empty()) return {why, {}};
+    if (const Outcome why = yuanyingRollRefusal(true); !why.done) return {why, {}};
     updateADCountTimes();
     updateADYYTimes();
     std::vector<Goods> drops = rollDropItems(getYuanYingDataByLevel()->drops);

@@ -183,7 +183,7 @@ void PFSPopupADShop::zADOffer(int idx) {
         return;
     }
     RunData& run = RunData::instance();
-    if (Refusal r = run.checkADOffer(idx, playerStage_)) {
+    if (const std::optional<std::string> r = run.checkADOffer(idx, playerStage_).refusal()) {
         warn(*r);
         return;
     }
@@ -415,7 +415,8 @@ void PFSPopupADShop::zCloseRewardPopup() { popupItemDesc_->setVisible(false); }
 
 void PFSPopupADShop::zRewardGetBtn() {
     RunData& run = RunData::instance();
-    const Refusal r = rewardType_ == 0 ? run.processSignReward(rewardIdx_ + 1) : run.claimADCountReward(rewardIdx_);
+    const std::optional<std::string> r =
+        (rewardType_ == 0 ? run.processSignReward(rewardIdx_ + 1) : run.claimADCountReward(rewardIdx_)).refusal();
     if (r) {
         warn(*r);
         return;

@@ -86,7 +86,7 @@ void PFSPopupBook::showSlots() {
 void PFSPopupBook::zLearnBook() {
     auto& events = EventManager::instance();
     const std::string name = MainCanvas::bookTitle(RunData::getCommonCardNameById(ccId_));
-    if (const Refusal refused = RunData::instance().learnBookFromCard(ccId_, cpIdx_)) {
+    if (const std::optional<std::string> refused = RunData::instance().learnBookFromCard(ccId_, cpIdx_).refusal()) {
         AudioManager::Ins().PlayBtnPressSound();
         events.callShowWarningPopup(*refused, true);
         showSlots();

@@ -68,7 +68,7 @@ void PFSPopupGiftCard::zRewardBtn() {
     auto& events = EventManager::instance();
     if (run.checkGiftRecord()) {
         // The reward is the player's once, whichever gift card gives it.
-        if (Refusal r = run.claimGiftCard()) {
+        if (const std::optional<std::string> r = run.claimGiftCard().refusal()) {
             events.callShowWarningPopup(*r, true);
             return;
         }

@@ -114,7 +114,7 @@ void PFSPopupManufactory::refresh() {
 
 void PFSPopupManufactory::zHarvest() {
     const int pending = RunData::instance().getManufactoryPending(type_);
-    if (const Refusal refused = RunData::instance().harvestManufactory(type_)) {
+    if (const std::optional<std::string> refused = RunData::instance().harvestManufactory(type_).refusal()) {
         EventManager::instance().callShowWarningPopup(*refused, true);
         return;
     }
@@ -128,7 +128,7 @@ void PFSPopupManufactory::zHarvest() {
 void PFSPopupManufactory::zUpgrade() {
     RunData& run = RunData::instance();
     if (run.checkManufactoryMaxLevel(type_)) return;
-    if (const Refusal refused = run.upgradeManufactoryWithCost(type_)) {
+    if (const std::optional<std::string> refused = run.upgradeManufactoryWithCost(type_).refusal()) {
         EventManager::instance().callShowWarningPopup(*refused, true);
         return;
     }

@@ -158,18 +158,18 @@ void PFSPopupShop::updateStones() { stonesText_->setText("灵石:" + std::to_str
 
 void PFSPopupShop::zClickPrevBtn() {
     const ShopStep step = RunData::instance().getPrevShop(shopId_);
-    if (!step.warning.empty()) return warn(step.warning);
+    if (!step.done) return warn(*step.refusal());
     showShop(step.shopId);
 }
 
 void PFSPopupShop::zClickNextBtn() {
     const ShopStep step = RunData::instance().getNextShop(shopId_);
-    if (!step.warning.empty()) return warn(step.warning);
+    if (!step.done) return warn(*step.refusal());
     showShop(step.shopId);
 }
 
 void PFSPopupShop::zRefreshShop() {
-    if (const Refusal refused = RunData::instance().refreshShop(shopId_)) return warn(*refused);
+    if (const std::optional<std::string> refused = RunData::instance().refreshShop(shopId_).refusal()) return warn(*refused);
     zCloseDesc();
     buildRows();
     updateStones();
@@ -212,7 +212,7 @@ void PFSPopupShop::zBuyMore() { buy(true); }
 
 void PFSPopupShop::buy(bool bulk) {
     RunData& run = RunData::instance();
-    if (const Refusal refused = run.buyShopItem(shopId_, descCcId_, bulk)) return warn(*refused);
+    if (const std::optional<std::string> refused = run.buyShopItem(shopId_, descCcId_, bulk).refusal()) return warn(*refused);
     for (PFSPopupShopItem* row : rows_)
         if (row->rowIdx() == descRowIdx_ && row->ccId() == descCcId_) row->setBought(run.checkShopItemBought(shopId_, descCcId_));
     zCloseDesc();

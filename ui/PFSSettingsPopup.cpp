@@ -148,8 +148,8 @@ void PFSSettingsPopup::zGiftCodeRewardBtn() {
     if (!typed.empty()) logInfo("兑换码: " + MyUtils::upperAscii(typed));
     // The rule checks, marks and grants in one step; the panel only shows it.
     const RunData::GiftCodeResult result = RunData::instance().redeemGiftCode(typed);
-    if (result.refusal) {
-        events.callShowWarningPopup(*result.refusal, true);
+    if (!result.done) {
+        events.callShowWarningPopup(*result.refusal(), true);
         return;
     }
     // The panel is made for its rows: one to three.

@@ -55,7 +55,7 @@ TEST_F(BookTest, TheFirstOpenFreeSlot) {
 TEST_F(BookTest, LearningABoughtBookTakesItsCardAndStartsTheSlot) {
     const int slot = buyBook();
     ASSERT_EQ(run().sBookList().size(), 1u);
-    ASSERT_FALSE(run().learnBookFromCard(5, slot));
+    ASSERT_FALSE(run().learnBookFromCard(5, slot).refusal());
     EXPECT_EQ(player().bookLearnList[0], 5);
     const StorageBook& book = run().sBookList()[0];
     EXPECT_EQ(book.learingStat, 1);
@@ -67,9 +67,9 @@ TEST_F(BookTest, LearningABoughtBookTakesItsCardAndStartsTheSlot) {
 TEST_F(BookTest, ASecondCopyOfABookBeingLearnedIsRefused) {
     const int first = buyBook();
     const int second = buyBook();
-    ASSERT_FALSE(run().learnBookFromCard(5, first));
+    ASSERT_FALSE(run().learnBookFromCard(5, first).refusal());
     clock.advance(200);
-    EXPECT_EQ(run().learnBookFromCard(5, second), "该功法正在修炼中");
+    EXPECT_EQ(run().learnBookFromCard(5, second).refusal(), "该功法正在修炼中");
     EXPECT_EQ(slot(second), "c-50003-5-5");
     EXPECT_EQ(player().bookLearnList, (std::vector<int>{5, 0, 0, 0, 0}));
     // The learned copy keeps its own timing; the other copy is untouched.
@@ -84,7 +84,7 @@ TEST_F(BookTest, ASecondCopyOfABookBeingLearnedIsRefused) {
 TEST_F(BookTest, NoFreeSlotKeepsTheCard) {
     const int slot = buyBook();
     player().bookLearnList = {44, 45, 0, 0, 0};
-    EXPECT_EQ(run().learnBookFromCard(5, slot), "功法没有空位");
+    EXPECT_EQ(run().learnBookFromCard(5, slot).refusal(), "功法没有空位");
     EXPECT_EQ(this->slot(slot), "c-50003-5-5");
     EXPECT_EQ(run().sBookList()[0].learingStat, 0);
     EXPECT_TRUE(toggles.empty());
@@ -105,13 +105,13 @@ TEST_F(BookTest, AFoundBookIsLearnedOneCopyAtATime) {
     ASSERT_EQ(run().getSMaterialNumByCCId(5), 2);
     ASSERT_EQ(bookCards(), 1);
     const int slot = run().getCommonCardCPIdx(5, true, 0);
-    ASSERT_FALSE(run().learnBookFromCard(5, slot));
+    ASSERT_FALSE(run().learnBookFromCard(5, slot).refusal());
     EXPECT_EQ(run().getSMaterialNumByCCId(5), 1);
     EXPECT_EQ(bookCards(), 1);  // one copy is left behind the card
     EXPECT_EQ(run().getSBookById(5)->learingStat, 1);
     // The second copy learns in another slot once the first is done.
     run().completeLearnBook(0, *run().getSBookById(5));
-    ASSERT_FALSE(run().learnBookFromCard(5, slot));
+    ASSERT_FALSE(run().learnBookFromCard(5, slot).refusal());
     EXPECT_EQ(run().getSMaterialByCCId(5), nullptr);
     EXPECT_EQ(bookCards(), 0);
 }
@@ -122,7 +122,7 @@ protected:
     void SetUp() override {
         BookTest::SetUp();
         const int slot = buyBook();
-        ASSERT_FALSE(run().learnBookFromCard(5, slot));
+        ASSERT_FALSE(run().learnBookFromCard(5, slot).refusal());
         StorageBook& book = *run().getSBookById(5);
         ASSERT_TRUE(run().bookUpgrade(book, *RunData::getBookItemById(1), 2, false));
         toggles.clear();

@@ -93,7 +93,7 @@ TEST_F(ExploreTest, ADrawAtOrBelowTheBattleChanceFights) {
         if (!c.fights) random.push(0);  // the drop's count
         const ExploreTap tap = run().exploreCardTap(1);
         EXPECT_EQ(player().cntEnergy, energy - 1);
-        EXPECT_EQ(tap.outcome, c.fights ? ExploreTap::Outcome::battle : ExploreTap::Outcome::drop) << c.draw;
+        EXPECT_TRUE(c.fights ? tap.fought() : tap.dropped()) << c.draw;
         if (c.fights) {
             EXPECT_EQ(tap.monster.id, 1);
             EXPECT_FALSE(tap.isBoss);
@@ -105,21 +105,21 @@ TEST_F(ExploreTest, ADrawAtOrBelowTheBattleChanceFights) {
     // Chance 0 still fights on a draw of 0.
     ProgressData::instance().exploreCardList[0].battleChance = 0;
     random.push(0);
-    EXPECT_EQ(run().exploreCardTap(1).outcome, ExploreTap::Outcome::battle);
+    EXPECT_TRUE(run().exploreCardTap(1).fought());
     random.push(1);
-    EXPECT_EQ(run().exploreCardTap(1).outcome, ExploreTap::Outcome::drop);
+    EXPECT_TRUE(run().exploreCardTap(1).dropped());
 }
 
 TEST_F(ExploreTest, BossReadyFightsTheBossAndAFinishedMapOnlyDrops) {
     map(1).isComplete = 1;
     ExploreTap tap = run().exploreCardTap(1);
-    EXPECT_EQ(tap.outcome, ExploreTap::Outcome::battle);
+    EXPECT_TRUE(tap.fought());
     EXPECT_TRUE(tap.isBoss);
     EXPECT_EQ(tap.monster.name, "狼王");
 
     map(1).finishBoss = 1;
     const int energy = player().cntEnergy;
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(run().exploreCardTap(1).outcome, ExploreTap::Outcome::drop);
+    for (int i = 0; i < 50; ++i) EXPECT_TRUE(run().exploreCardTap(1).dropped());
     EXPECT_EQ(player().cntEnergy, energy - 50);
 }
 
@@ -145,8 +145,8 @@ TEST_F(ExploreTest, RefusedTapsSpendNothing) {
         c.arrange();
         const int energy = player().cntEnergy;
         const ExploreTap tap = run().exploreCardTap(c.ecId);
-        EXPECT_EQ(tap.outcome, ExploreTap::Outcome::refused);
-        EXPECT_EQ(tap.warning, c.warning);
+        EXPECT_FALSE(tap.done);
+        EXPECT_EQ(tap.refusal(), c.warning);
         EXPECT_EQ(player().cntEnergy, energy);
     }
 }
@@ -159,14 +159,14 @@ TEST_F(ExploreTest, AFullBoardStillExploresWhenEverythingWouldStack) {
     const int energy = player().cntEnergy;
     random.push({999, 0, 0});
     const ExploreTap tap = run().exploreCardTap(1);
-    ASSERT_EQ(tap.outcome, ExploreTap::Outcome::drop);
+    ASSERT_TRUE(tap.dropped());
     EXPECT_EQ(player().cntEnergy, energy - 1);
 
     // The boss drops a pill that has no card on the board yet.
     map(1).isComplete = 1;
-    EXPECT_EQ(run().exploreCardTap(1).outcome, ExploreTap::Outcome::refused);
+    EXPECT_FALSE(run().exploreCardTap(1).done);
     run().board().receiveBought(11, 1);  // nowhere to go: lost, the board stays full
-    EXPECT_EQ(run().exploreCardTap(1).outcome, ExploreTap::Outcome::refused);
+    EXPECT_FALSE(run().exploreCardTap(1).done);
 }
 
 TEST_F(ExploreTest, ATapIsRefusedWhenWhatItCouldBringNeedsMoreSlotsThanAreFree) {
@@ -201,9 +201,9 @@ TEST_F(ExploreTest, ATapIsRefusedWhenWhatItCouldBringNeedsMoreSlotsThanAreFree) 
         const int energy = player().cntEnergy;
         random.push({999, 0, 0});
         const ExploreTap tap = run().exploreCardTap(1);
-        EXPECT_EQ(tap.outcome == ExploreTap::Outcome::refused, c.refused);
+        EXPECT_EQ(!tap.done, c.refused);
         if (c.refused) {
-            EXPECT_EQ(tap.warning, "卡池已满，无法探索");
+            EXPECT_EQ(tap.refusal(), "卡池已满，无法探索");
             EXPECT_EQ(player().cntEnergy, energy);
         }
     }
@@ -389,7 +389,7 @@ TEST_F(MapRepairTest, ARecordStuckAfterMap36GetsMap37OnTheBoard) {
     stuckAfterMap36();
     const MapRepair repair = run().repairMaps();
     EXPECT_EQ(repair.grantedMap, 37);
-    EXPECT_TRUE(repair.notice.empty());
+    EXPECT_FALSE(repair.notice);
     ASSERT_EQ(repair.board.rebuilt.size(), 1u);
     EXPECT_EQ(slot(repair.board.rebuilt[0]), "c-50000-21-37");
     EXPECT_EQ(map(37).bpId, RunData::inCardPoolFlag);
@@ -397,14 +397,14 @@ TEST_F(MapRepairTest, ARecordStuckAfterMap36GetsMap37OnTheBoard) {
     EXPECT_EQ(raised[0].rebuilt, repair.board.rebuilt);
     EXPECT_TRUE(log.contains(LogLevel::Normal, "修复地图: 补发第 37 张地图"));
     // Mended: a second repair finds nothing.
-    EXPECT_EQ(run().repairMaps().notice, "没有问题，无需修复");
+    EXPECT_EQ(run().repairMaps().notice, (BoardNotice{"没有问题，无需修复", false}));
 }
 
 TEST_F(MapRepairTest, ARecordWithNothingToMendGetsItsNoticeOnly) {
     const std::size_t maps = run().sExploreCardList().size();
     const std::vector<std::string> board = cards();
     const MapRepair repair = run().repairMaps();
-    EXPECT_EQ(repair.notice, "没有问题，无需修复");
+    EXPECT_EQ(repair.notice, (BoardNotice{"没有问题，无需修复", false}));
     EXPECT_EQ(repair.grantedMap, 0);
     EXPECT_EQ(run().sExploreCardList().size(), maps);
     EXPECT_EQ(cards(), board);

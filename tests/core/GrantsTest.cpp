@@ -51,18 +51,18 @@ TEST_F(GrantsTest, EveryGrantingRuleLeavesItsGoodsOnTheRecordAndTheBoardWithNobo
         std::vector<int> shown;             // cards now on the board
     };
     const std::vector<Case> cases{
-        {"purchase", [](RunData& r) { return !r.buyShopItem(1, 12, false); }, {"12*1"}, {12}},
+        {"purchase", [](RunData& r) { return r.buyShopItem(1, 12, false).done; }, {"12*1"}, {12}},
         {"alchemy video", [](RunData& r) { return r.adShopReward(3, 0); }, {"7*30"}, {7}},
         {"forging video", [](RunData& r) { return r.adShopReward(4, 0); }, {"8*30"}, {8}},
-        {"count reward", [](RunData& r) { return !r.claimADCountReward(0); }, {"4*30"}, {4}},
-        {"sign-in day", [](RunData& r) { return !r.processSignReward(1); }, {"11*5"}, {11}},
-        {"gift code", [](RunData& r) { return !r.redeemGiftCode("LINGKA").refusal; }, {"4*2", "5*1"}, {4, 5}},
-        {"gift card", [](RunData& r) { return !r.claimGiftCard(); }, {"3*10000", "119*30", "128*30"}, {3, 119, 128}},
+        {"count reward", [](RunData& r) { return r.claimADCountReward(0).done; }, {"4*30"}, {4}},
+        {"sign-in day", [](RunData& r) { return r.processSignReward(1).done; }, {"11*5"}, {11}},
+        {"gift code", [](RunData& r) { return r.redeemGiftCode("LINGKA").done; }, {"4*2", "5*1"}, {4, 5}},
+        {"gift card", [](RunData& r) { return r.claimGiftCard().done; }, {"3*10000", "119*30", "128*30"}, {3, 119, 128}},
         {"workshop harvest",
          [this](RunData& r) {
              r.activeManufactory(1);
              clock.advance(2 * RunData::manufactoryCD);
-             return !r.harvestManufactory(1);
+             return r.harvestManufactory(1).done;
          },
          {"4*10"},
          {4}},
@@ -71,7 +71,7 @@ TEST_F(GrantsTest, EveryGrantingRuleLeavesItsGoodsOnTheRecordAndTheBoardWithNobo
         {"YuanYing roll",
          [this](RunData& r) {
              player().yuanyinData.level = 2;
-             return r.yuanyingNormalRoll().warning.empty();
+             return r.yuanyingNormalRoll().done;
          },
          {"4*1"},
          {4}},
@@ -89,7 +89,7 @@ TEST_F(GrantsTest, EveryGrantingRuleLeavesItsGoodsOnTheRecordAndTheBoardWithNobo
 TEST_F(GrantsTest, LearningABookTakesItsCardOffTheBoardWithNobodyListening) {
     const BoardChange bought = run().board().receiveBought(5, 1);
     const int slot = bought.rebuilt.at(0);
-    EXPECT_EQ(run().learnBookFromCard(5, slot), std::nullopt);
+    EXPECT_EQ(run().learnBookFromCard(5, slot).refusal(), std::nullopt);
     EXPECT_EQ(cards().at(static_cast<std::size_t>(slot)), "n");
     EXPECT_EQ(run().getBookCCIdByIdx(0), 5);
 }

@@ -49,10 +49,10 @@ TEST_F(ManufactoryTest, CyclesCountFromTheLastHarvestForTwelveHoursAtMost) {
 
 TEST_F(ManufactoryTest, AHarvestGivesTheReadyItemsAndRestartsTheClock) {
     run().activeManufactory(1);
-    EXPECT_EQ(run().harvestManufactory(1), "当前没有资源");
+    EXPECT_EQ(run().harvestManufactory(1).refusal(), "当前没有资源");
     clock.advance(1000);
     EXPECT_EQ(run().getManufactoryPending(1), 40);
-    ASSERT_FALSE(run().harvestManufactory(1));
+    ASSERT_FALSE(run().harvestManufactory(1).refusal());
     EXPECT_EQ(run().getSMaterialNumByCCId(3), 40);
     EXPECT_EQ(workshop().harvestTime, kStart + 1000);  // the 40 s beyond the last cycle are gone
     EXPECT_EQ(run().getManufactoryPending(1), 0);
@@ -62,14 +62,14 @@ TEST_F(ManufactoryTest, AFullBoardStacksOntoTheProductOrKeepsTheHarvestWaiting) 
     run().activeManufactory(1);
     fillBoard();
     clock.advance(240);
-    EXPECT_EQ(run().harvestManufactory(1), "卡池已满");
+    EXPECT_EQ(run().harvestManufactory(1).refusal(), "卡池已满");
     EXPECT_EQ(workshop().harvestTime, kStart);
     EXPECT_EQ(run().getSMaterialNumByCCId(3), 0);
     EXPECT_EQ(run().getManufactoryPending(1), 10);
     // With the product's card on the board, the harvest stacks onto it.
     cards().back() = "c-50001-3-3";
     run().updateSMaterialById(3, 50001, 7, true);
-    ASSERT_FALSE(run().harvestManufactory(1));
+    ASSERT_FALSE(run().harvestManufactory(1).refusal());
     EXPECT_EQ(run().getSMaterialNumByCCId(3), 17);
     EXPECT_EQ(workshop().harvestTime, kStart + 240);
 }
@@ -78,17 +78,17 @@ TEST_F(ManufactoryTest, AnUpgradeSpendsStonesAndMaterial) {
     run().activeManufactory(1);
     player().mainCurrency = 999;
     run().board().receiveFound(4, 2);
-    EXPECT_EQ(run().upgradeManufactoryWithCost(1), "材料不足");  // one stone short
+    EXPECT_EQ(run().upgradeManufactoryWithCost(1).refusal(), "材料不足");  // one stone short
     player().mainCurrency = 1000;
     run().updateSMaterialById(4, 50002, 1, true);
-    EXPECT_EQ(run().upgradeManufactoryWithCost(1), "材料不足");  // one iron short
+    EXPECT_EQ(run().upgradeManufactoryWithCost(1).refusal(), "材料不足");  // one iron short
     EXPECT_EQ(workshop().cntLevel, 1);
     EXPECT_EQ(player().mainCurrency, 1000);
 
     run().updateSMaterialById(4, 50002, 2, true);
     const int ironSlot = run().getCommonCardCPIdx(4, true, 0);
     ASSERT_GE(ironSlot, 0);
-    ASSERT_FALSE(run().upgradeManufactoryWithCost(1));
+    ASSERT_FALSE(run().upgradeManufactoryWithCost(1).refusal());
     EXPECT_EQ(workshop().cntLevel, 2);
     EXPECT_EQ(player().mainCurrency, 0);
     // The last of the iron went: its card leaves the board.
@@ -104,12 +104,12 @@ TEST_F(ManufactoryTest, TheTopLevelDoesNotUpgrade) {
     player().mainCurrency = 100000;
     run().board().receiveFound(4, 10);
     EXPECT_TRUE(run().checkManufactoryMaxLevel(1));
-    EXPECT_FALSE(run().upgradeManufactoryWithCost(1));
+    EXPECT_FALSE(run().upgradeManufactoryWithCost(1).refusal());
     EXPECT_EQ(workshop().cntLevel, 13);
     EXPECT_EQ(player().mainCurrency, 100000);
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 10);
     // A workshop whose rows are missing from the table is refused, not upgraded.
-    EXPECT_EQ(run().upgradeManufactoryWithCost(2), "材料不足");
+    EXPECT_EQ(run().upgradeManufactoryWithCost(2).refusal(), "材料不足");
     EXPECT_EQ(run().getSManufactoryByType(2)->cntLevel, 1);
     EXPECT_TRUE(log.contains(LogLevel::Error, "工坊升级失败"));
 }

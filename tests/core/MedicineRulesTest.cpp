@@ -37,7 +37,7 @@ TEST_F(MedicineRulesTest, AttackAndDefensePillUsedThreeAtATime) {
     const int attack = player().finalAttack;
     const int defense = player().finalDefense;
     const UseResult used = run().useSMedicine(21, 3);
-    EXPECT_TRUE(used.result.done);
+    EXPECT_TRUE(used.done);
     EXPECT_EQ(player().medicineAttack, 15);
     EXPECT_EQ(player().medicineDefense, 6);
     EXPECT_EQ(player().finalAttack, attack + 15);  // the finals are recomputed
@@ -67,9 +67,9 @@ TEST_F(MedicineRulesTest, UsingMoreThanHeldIsRefused) {
     give(21, 2);
     for (int n : {3, 0, -1}) {
         const UseResult used = run().useSMedicine(21, n);
-        EXPECT_FALSE(used.result.done) << n;
-        ASSERT_TRUE(used.result.notice);
-        EXPECT_EQ(used.result.notice->text, "数量不足");
+        EXPECT_FALSE(used.done) << n;
+        ASSERT_TRUE(used.notice);
+        EXPECT_EQ(used.notice->text, "数量不足");
     }
     EXPECT_EQ(run().getSMedicineNumByCCId(21), 2);
     EXPECT_EQ(player().medicineAttack, 0);
@@ -107,7 +107,7 @@ TEST_F(MedicineRulesTest, AnAlchemyMaterialHealsAndGivesExperience) {
     player().cntHealth = 1;
     const double exp = player().cntExp;
     const UseResult used = run().useSMaterial(22, 3);
-    EXPECT_TRUE(used.result.done);
+    EXPECT_TRUE(used.done);
     EXPECT_EQ(player().cntHealth, 31);
     EXPECT_DOUBLE_EQ(player().cntExp, exp + 150);
     EXPECT_EQ(used.tip, "+150修为");
@@ -115,8 +115,8 @@ TEST_F(MedicineRulesTest, AnAlchemyMaterialHealsAndGivesExperience) {
 
     give(7, 2);  // no effect: the use button does nothing
     const UseResult none = run().useSMaterial(7, 1);
-    EXPECT_FALSE(none.result.done);
-    EXPECT_FALSE(none.result.notice);
+    EXPECT_FALSE(none.done);
+    EXPECT_FALSE(none.notice);
     EXPECT_EQ(run().getSMaterialNumByCCId(7), 2);
 }
 

@@ -80,15 +80,15 @@ TEST_F(RewardsTest, TheDoubledCultivationBonusStacksFromItsEndOrFromNow) {
 
 TEST_F(RewardsTest, EightBonusVideosADayStackToADayAndTheNinthIsRefused) {
     for (int i = 0; i < 8; ++i) {
-        ASSERT_EQ(run().checkADOffer(0, 0), std::nullopt) << i;
+        ASSERT_EQ(run().checkADOffer(0, 0).refusal(), std::nullopt) << i;
         ASSERT_TRUE(run().adShopReward(0, 0));
     }
     EXPECT_EQ(run().getADExpRemainingTime(), 24 * 3600);
-    EXPECT_EQ(run().checkADOffer(0, 0), "今日已看满");
+    EXPECT_EQ(run().checkADOffer(0, 0).refusal(), "今日已看满");
     EXPECT_EQ(player().adRecords[0], 8);
     EXPECT_EQ(player().adCountTimes, 8);
     run().refreshDailyRecords();
-    EXPECT_EQ(run().checkADOffer(0, 0), std::nullopt);
+    EXPECT_EQ(run().checkADOffer(0, 0).refusal(), std::nullopt);
 }
 
 TEST_F(RewardsTest, EachOfferGrantsItsGoodsByStageAndCountsOnce) {
@@ -106,7 +106,7 @@ TEST_F(RewardsTest, EachOfferGrantsItsGoodsByStageAndCountsOnce) {
         player().mainCurrency = 0;
         mark();
         const int watched = player().adCountTimes;
-        ASSERT_EQ(run().checkADOffer(c.offer, c.stage), std::nullopt) << c.offer;
+        ASSERT_EQ(run().checkADOffer(c.offer, c.stage).refusal(), std::nullopt) << c.offer;
         ASSERT_TRUE(run().adShopReward(c.offer, c.stage));
         EXPECT_EQ(player().cntEnergy, c.energy) << c.offer << "@" << c.stage;
         EXPECT_EQ(player().mainCurrency, c.currency) << c.offer << "@" << c.stage;
@@ -124,17 +124,17 @@ TEST_F(RewardsTest, AnOfferThatCouldNotBePaidIsRefusedBeforeTheVideo) {
     // Limits: energy 5, the three others 3 each.
     for (int i = 0; i < 5; ++i) run().updateADRecord(1);
     for (int i = 0; i < 3; ++i) run().updateADRecord(2);
-    EXPECT_EQ(run().checkADOffer(1, 0), "今日已看满");
-    EXPECT_EQ(run().checkADOffer(2, 0), "今日已看满");
-    EXPECT_EQ(run().checkADOffer(7, 0), "今日已看满");
+    EXPECT_EQ(run().checkADOffer(1, 0).refusal(), "今日已看满");
+    EXPECT_EQ(run().checkADOffer(2, 0).refusal(), "今日已看满");
+    EXPECT_EQ(run().checkADOffer(7, 0).refusal(), "今日已看满");
     EXPECT_FALSE(run().adShopReward(-1, 0));
     // A material that would find no slot, or no row at all.
     fillBoard();
-    EXPECT_EQ(run().checkADOffer(3, 0), "卡池已满");
-    EXPECT_EQ(run().checkADOffer(0, 0), std::nullopt);  // the bonus needs no slot
+    EXPECT_EQ(run().checkADOffer(3, 0).refusal(), "卡池已满");
+    EXPECT_EQ(run().checkADOffer(0, 0).refusal(), std::nullopt);  // the bonus needs no slot
     auto& rows = ProgressData::instance().adShopItemList;
     std::erase_if(rows, [](const ADShopItem& r) { return r.type == 7; });
-    EXPECT_EQ(run().checkADOffer(4, 0), "暂无奖励");
+    EXPECT_EQ(run().checkADOffer(4, 0).refusal(), "暂无奖励");
     EXPECT_FALSE(run().adShopReward(4, 0));
     EXPECT_EQ(player().adRecords[4], 0);
 }
@@ -143,24 +143,24 @@ TEST_F(RewardsTest, AnOfferThatCouldNotBePaidIsRefusedBeforeTheVideo) {
 
 TEST_F(RewardsTest, ACountRewardIsGrantedOnceItsCountIsReached) {
     player().adCountTimes = 9;
-    EXPECT_EQ(run().claimADCountReward(1), "未到达该次数");
+    EXPECT_EQ(run().claimADCountReward(1).refusal(), "未到达该次数");
     EXPECT_EQ(player().adCountRecords[1], 0);
     player().adCountTimes = 10;
-    EXPECT_EQ(run().claimADCountReward(1), std::nullopt);
+    EXPECT_EQ(run().claimADCountReward(1).refusal(), std::nullopt);
     EXPECT_EQ(arrivals(), std::vector<std::string>{"7*30"});
     EXPECT_EQ(player().adCountRecords[1], 1);
-    EXPECT_EQ(run().claimADCountReward(1), "已领取");
+    EXPECT_EQ(run().claimADCountReward(1).refusal(), "已领取");
     EXPECT_EQ(arrivals().size(), 1u);
     // Equipment takes its own path and needs a slot of its own.
     player().adCountTimes = 20;
     leaveEmpty(0);
-    EXPECT_EQ(run().claimADCountReward(2), "卡池已满");
+    EXPECT_EQ(run().claimADCountReward(2).refusal(), "卡池已满");
     EXPECT_EQ(player().adCountRecords[2], 0);
     leaveEmpty(1);
-    EXPECT_EQ(run().claimADCountReward(2), std::nullopt);
+    EXPECT_EQ(run().claimADCountReward(2).refusal(), std::nullopt);
     EXPECT_EQ(arrivals().back(), "12*1");
-    EXPECT_EQ(run().claimADCountReward(3), "没有该奖励");
-    EXPECT_EQ(run().claimADCountReward(-1), "没有该奖励");
+    EXPECT_EQ(run().claimADCountReward(3).refusal(), "没有该奖励");
+    EXPECT_EQ(run().claimADCountReward(-1).refusal(), "没有该奖励");
 }
 
 // ---- Sign-in ----
@@ -202,7 +202,7 @@ TEST_F(SignTest, DaysOpenAt0800ChinaTimeWhateverTheDeviceZone) {
         player().signRecords.assign(4, 0);
         for (const Case& c : cases) {
             clock.set(kRegistered + c.at);
-            EXPECT_EQ(run().processSignReward(c.day), c.answer) << "day " << c.day << " at +" << c.at << " zone " << offset;
+            EXPECT_EQ(run().processSignReward(c.day).refusal(), c.answer) << "day " << c.day << " at +" << c.at << " zone " << offset;
         }
         EXPECT_EQ(player().signRecords, (std::vector<int>{1, 1, 1, 1}));
     }
@@ -226,18 +226,18 @@ TEST(SignTimeZones, TheCalendarDoesNotReadTheDeviceZone) {
 TEST_F(SignTest, RegisteredBefore0800DayOneWaitsUntil0800) {
     player().registerTime = kStart - 3600;  // 07:00 China time
     clock.set(kStart - 60);
-    EXPECT_EQ(run().processSignReward(1), "没到时间");
+    EXPECT_EQ(run().processSignReward(1).refusal(), "没到时间");
     clock.set(kStart);
-    EXPECT_EQ(run().processSignReward(1), std::nullopt);
+    EXPECT_EQ(run().processSignReward(1).refusal(), std::nullopt);
 }
 
 TEST_F(SignTest, EachDayTakesItsOwnPathAndNeedsItsSlotFirst) {
     clock.set(kRegistered + 22 * 3600 + 2 * 86400);
     leaveEmpty(0);
-    EXPECT_EQ(run().processSignReward(3), "卡池已满");
+    EXPECT_EQ(run().processSignReward(3).refusal(), "卡池已满");
     EXPECT_EQ(player().signRecords[2], 0);
     leaveEmpty(3);
-    for (int day : {1, 2, 3}) EXPECT_EQ(run().processSignReward(day), std::nullopt) << day;
+    for (int day : {1, 2, 3}) EXPECT_EQ(run().processSignReward(day).refusal(), std::nullopt) << day;
     // The gift card and the pill as cards of their own, the ore as a material.
     EXPECT_EQ(arrivals(), (std::vector<std::string>{"4*20", "11*5", "17*1"}));
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 5);
@@ -283,7 +283,7 @@ TEST_F(RewardsTest, GiftCodesAreCheckedInTheSettingsPopupsOrder) {
     for (const Case& c : cases) {
         mark();
         const RunData::GiftCodeResult r = run().redeemGiftCode(c.input);
-        EXPECT_EQ(r.refusal, c.refusal) << c.input;
+        EXPECT_EQ(r.refusal(), c.refusal) << c.input;
         EXPECT_EQ(arrivals(), c.arrivals) << c.input;
     }
     EXPECT_EQ(player().giftCodeRewards, (std::vector<int>{1, 1, 0, 1, 0, 0, 1, 0}));
@@ -291,7 +291,7 @@ TEST_F(RewardsTest, GiftCodesAreCheckedInTheSettingsPopupsOrder) {
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 2);
     // A used code says so even once it expired.
     clock.advance(86400);
-    EXPECT_EQ(run().redeemGiftCode("TODAY").refusal, "已领取");
+    EXPECT_EQ(run().redeemGiftCode("TODAY").refusal(), "已领取");
 }
 
 TEST_F(RewardsTest, ExpiryDatesThatDoNotReadAsDatesCountAsExpired) {
@@ -312,7 +312,7 @@ TEST_F(RewardsTest, ExpiryDatesThatDoNotReadAsDatesCountAsExpired) {
 
 TEST_F(RewardsTest, AGiftCodeThatWouldNotFitMarksNothing) {
     leaveEmpty(1);
-    EXPECT_EQ(run().redeemGiftCode("TODAY").refusal, "卡池已满");
+    EXPECT_EQ(run().redeemGiftCode("TODAY").refusal(), "卡池已满");
     EXPECT_EQ(player().giftCodeRewards[1], 0);
     EXPECT_TRUE(arrivals().empty());
     EXPECT_EQ(run().checkGiftCodeRecordById(0), nullptr);
@@ -321,13 +321,13 @@ TEST_F(RewardsTest, AGiftCodeThatWouldNotFitMarksNothing) {
 
 TEST_F(RewardsTest, TheGiftCardGivesItsRewardOncePerPlayer) {
     leaveEmpty(2);
-    EXPECT_EQ(run().claimGiftCard(), "卡池已满");
+    EXPECT_EQ(run().claimGiftCard().refusal(), "卡池已满");
     EXPECT_TRUE(run().checkGiftRecord());
     leaveEmpty(3);
-    EXPECT_EQ(run().claimGiftCard(), std::nullopt);
+    EXPECT_EQ(run().claimGiftCard().refusal(), std::nullopt);
     EXPECT_EQ(arrivals(), (std::vector<std::string>{"3*10000", "119*30", "128*30"}));
     EXPECT_FALSE(run().checkGiftRecord());
-    EXPECT_EQ(run().claimGiftCard(), "已领取");
+    EXPECT_EQ(run().claimGiftCard().refusal(), "已领取");
 }
 
 }  // namespace

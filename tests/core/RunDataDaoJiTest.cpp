@@ -79,8 +79,8 @@ TEST_F(DaoJiTest, TheVideoLevelKeepsTheGatheredExperience) {
     daoji().level = 1;
     daoji().cntExp = 250;
     run().setDaoJiAttrs();
-    ASSERT_EQ(run().daojiADRefusal(), "");
-    EXPECT_TRUE(run().daojiADReward().done());
+    ASSERT_EQ(run().daojiADRefusal().refusal(), std::nullopt);
+    EXPECT_TRUE(run().daojiADReward().done);
     EXPECT_EQ(daoji().level, 2);
     EXPECT_EQ(daoji().cntExp, 250);
     EXPECT_EQ(daoji().ADRecord, 1);
@@ -91,17 +91,17 @@ TEST_F(DaoJiTest, TheVideoLevelKeepsTheGatheredExperience) {
 TEST_F(DaoJiTest, TheVideoIsRefusedAtTheLimitAndAtTheTopBeforeItIsShown) {
     struct Case {
         int level, videos;
-        std::string warning;
+        std::optional<std::string> refusal;
     };
-    const std::vector<Case> cases{{0, 2, ""}, {0, 3, "当日已采集3次"}, {3, 0, "已满级"}, {3, 3, "当日已采集3次"}};
+    const std::vector<Case> cases{{0, 2, std::nullopt}, {0, 3, "当日已采集3次"}, {3, 0, "已满级"}, {3, 3, "当日已采集3次"}};
     for (const Case& c : cases) {
         daoji().level = c.level;
         daoji().ADRecord = c.videos;
-        EXPECT_EQ(run().daojiADRefusal(), c.warning) << "level " << c.level << ", " << c.videos << " videos";
+        EXPECT_EQ(run().daojiADRefusal().refusal(), c.refusal) << "level " << c.level << ", " << c.videos << " videos";
     }
     daoji().level = 3;
     daoji().ADRecord = 0;
-    EXPECT_EQ(run().daojiADReward().warning, "已满级");
+    EXPECT_EQ(run().daojiADReward().refusal(), "已满级");
     EXPECT_EQ(daoji().level, 3);
     EXPECT_EQ(daoji().ADRecord, 0);
     EXPECT_EQ(player().adCountTimes, 0);

@@ -13,7 +13,7 @@ TEST_F(HuaShenTest, TheFirstInsightGrantsRowOneForEnergy) {
     const double exp = player().cntExp;
     const int attack = player().finalAttack;
     const RealmOutcome outcome = run().huashenNormalInsight();
-    ASSERT_TRUE(outcome.done());
+    ASSERT_TRUE(outcome.done);
     EXPECT_EQ(player().huashenData.count, 1);
     EXPECT_EQ(player().cntEnergy, 30);
     EXPECT_EQ(player().cntExp, exp + 123456);
@@ -25,38 +25,38 @@ TEST_F(HuaShenTest, TheFirstInsightGrantsRowOneForEnergy) {
 
 TEST_F(HuaShenTest, TwoEnergyInsightsADayThenOnlyTheVideos) {
     player().cntEnergy = 100;
-    ASSERT_TRUE(run().huashenNormalInsight().done());
-    ASSERT_TRUE(run().huashenNormalInsight().done());
-    EXPECT_EQ(run().huashenNormalInsight().warning, "已达到当日次数上限");
+    ASSERT_TRUE(run().huashenNormalInsight().done);
+    ASSERT_TRUE(run().huashenNormalInsight().done);
+    EXPECT_EQ(run().huashenNormalInsight().refusal(), "已达到当日次数上限");
     EXPECT_EQ(player().cntEnergy, 60);
     for (int k = 0; k < 3; ++k) {
-        ASSERT_EQ(run().huashenADRefusal(), "");
-        ASSERT_TRUE(run().huashenADReward().done());
+        ASSERT_EQ(run().huashenADRefusal().refusal(), std::nullopt);
+        ASSERT_TRUE(run().huashenADReward().done);
     }
-    EXPECT_EQ(run().huashenADRefusal(), "已达到当日次数上限");
+    EXPECT_EQ(run().huashenADRefusal().refusal(), "已达到当日次数上限");
     EXPECT_EQ(player().huashenData.count, 5);
     EXPECT_EQ(player().adCountTimes, 3);
     run().refreshDailyRecords();
-    EXPECT_TRUE(run().huashenNormalInsight().done());
+    EXPECT_TRUE(run().huashenNormalInsight().done);
 }
 
 TEST_F(HuaShenTest, TooLittleEnergyOrAMissingRowSpendsNothing) {
     player().cntEnergy = 19;
-    EXPECT_EQ(run().huashenNormalInsight().warning, "灵力不足");
+    EXPECT_EQ(run().huashenNormalInsight().refusal(), "灵力不足");
     EXPECT_EQ(player().huashenData.count, 0);
 
     player().cntEnergy = 20;
     std::erase_if(ProgressData::instance().extraHuaShen, [](const ExtraLevelHuaShen& r) { return r.level == 1; });
     const PlayerGameData before = player();
-    EXPECT_FALSE(run().huashenNormalInsight().done());
-    EXPECT_FALSE(run().huashenADReward().done());
+    EXPECT_FALSE(run().huashenNormalInsight().done);
+    EXPECT_FALSE(run().huashenADReward().done);
     EXPECT_EQ(toJson(player()), toJson(before));
 }
 
 TEST_F(HuaShenTest, PastThreeHundredRowThreeHundredComesAgain) {
     player().huashenData.count = 300;
     player().huashenData.attack = 50;
-    ASSERT_TRUE(run().huashenADReward().done());
+    ASSERT_TRUE(run().huashenADReward().done);
     EXPECT_EQ(player().huashenData.count, 300);
     EXPECT_EQ(player().huashenData.attack, 350);
 }

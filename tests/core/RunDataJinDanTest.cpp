@@ -88,13 +88,13 @@ TEST_F(JinDanTest, TheVideoRaisesEveryAttributeBelowTheTop) {
 
 TEST_F(JinDanTest, TheVideoRewardCountsAndStopsAtThree) {
     for (int k = 0; k < 3; ++k) {
-        ASSERT_EQ(run().jindanADRefusal(), "");
-        ASSERT_TRUE(run().jindanADReward().done());
+        ASSERT_EQ(run().jindanADRefusal().refusal(), std::nullopt);
+        ASSERT_TRUE(run().jindanADReward().done);
     }
     EXPECT_EQ(jindan().levels, (std::vector<int>(5, 3)));
     EXPECT_EQ(player().adCountTimes, 3);
-    EXPECT_EQ(run().jindanADRefusal(), "当日已达到3次");
-    EXPECT_FALSE(run().jindanADReward().done());
+    EXPECT_EQ(run().jindanADRefusal().refusal(), "当日已达到3次");
+    EXPECT_FALSE(run().jindanADReward().done);
     EXPECT_EQ(jindan().levels, (std::vector<int>(5, 3)));
 }
 

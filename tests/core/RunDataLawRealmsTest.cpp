@@ -29,7 +29,7 @@ TEST_F(LawRealmsTest, PointsTurnIntoLevelsByEachLawsThreshold) {
         values[k] = 0;
         player().mainCurrency = 1'000'000;
         random.push({c.law, c.gain});
-        ASSERT_TRUE((c.heti ? run().hetiNormalDraw() : run().lianxuNormalDraw()).done());
+        ASSERT_TRUE((c.heti ? run().hetiNormalDraw() : run().lianxuNormalDraw()).done);
         EXPECT_EQ(levels[k], c.levels) << (c.heti ? "HeTi" : "LianXu") << " law " << c.law;
         EXPECT_EQ(values[k], c.levels);
         EXPECT_EQ(rec[k], c.left) << (c.heti ? "HeTi" : "LianXu") << " law " << c.law;
@@ -37,7 +37,7 @@ TEST_F(LawRealmsTest, PointsTurnIntoLevelsByEachLawsThreshold) {
     // LianXu has five laws: a draw never reaches past the fifth.
     player().lianxuData.exps[4] = 0;
     random.push({5, 3});
-    ASSERT_TRUE(run().lianxuNormalDraw().done());
+    ASSERT_TRUE(run().lianxuNormalDraw().done);
     EXPECT_EQ(player().lianxuData.exps.size(), 5u);
     EXPECT_EQ(player().lianxuData.exps[4], 3);
 }
@@ -50,9 +50,9 @@ TEST_F(LawRealmsTest, TheDaysDrawsCostMoreEachTimeAndARefreshStartsAgain) {
     std::vector<int> lianxuPrices, hetiPrices;
     for (int k = 0; k < 3; ++k) {
         lianxuPrices.push_back(run().getLXNormalCost());
-        ASSERT_TRUE(run().lianxuNormalDraw().done());
+        ASSERT_TRUE(run().lianxuNormalDraw().done);
         hetiPrices.push_back(run().getHTNormalCost());
-        ASSERT_TRUE(run().hetiNormalDraw().done());
+        ASSERT_TRUE(run().hetiNormalDraw().done);
     }
     EXPECT_EQ(lianxuPrices, (std::vector<int>{50000, 100000, 150000}));
     EXPECT_EQ(hetiPrices, (std::vector<int>{100000, 200000, 300000}));
@@ -62,7 +62,7 @@ TEST_F(LawRealmsTest, TheDaysDrawsCostMoreEachTimeAndARefreshStartsAgain) {
 TEST_F(LawRealmsTest, TooFewStonesOrATamperedCounterNeverDrawFree) {
     player().mainCurrency = 49999;
     const PlayerGameData before = player();
-    EXPECT_EQ(run().lianxuNormalDraw().warning, "灵石不足");
+    EXPECT_EQ(run().lianxuNormalDraw().refusal(), "灵石不足");
     EXPECT_EQ(toJson(player()), toJson(before));
     player().hetiData.normalRecord = -3;
     EXPECT_EQ(run().getHTNormalCost(), 100000);
@@ -100,14 +100,14 @@ TEST_F(LawRealmsTest, TheBonusesRaiseTheAttributesTheyName) {
 
 TEST_F(LawRealmsTest, FiveVideoDrawsADay) {
     for (int k = 0; k < 5; ++k) {
-        ASSERT_TRUE(run().lianxuADReward().done());
-        ASSERT_TRUE(run().hetiADReward().done());
+        ASSERT_TRUE(run().lianxuADReward().done);
+        ASSERT_TRUE(run().hetiADReward().done);
     }
-    EXPECT_EQ(run().lianxuADRefusal(), "已广告采集5次");
-    EXPECT_EQ(run().hetiADReward().warning, "已广告采集5次");
+    EXPECT_EQ(run().lianxuADRefusal().refusal(), "已广告采集5次");
+    EXPECT_EQ(run().hetiADReward().refusal(), "已广告采集5次");
     EXPECT_EQ(player().adCountTimes, 10);
     run().refreshDailyRecords();
-    EXPECT_EQ(run().hetiADRefusal(), "");
+    EXPECT_EQ(run().hetiADRefusal().refusal(), std::nullopt);
 }
 
 TEST_F(LawRealmsTest, AShortRecordIsPaddedNotOverrun) {
@@ -115,7 +115,7 @@ TEST_F(LawRealmsTest, AShortRecordIsPaddedNotOverrun) {
     player().hetiData.exps = {};
     player().hetiData.values = {1, 2};
     random.push({7, 11});  // the last law, 11 points of a video draw: no level yet
-    ASSERT_TRUE(run().hetiADReward().done());
+    ASSERT_TRUE(run().hetiADReward().done);
     EXPECT_EQ(player().hetiData.exps.size(), 8u);
     EXPECT_EQ(player().hetiData.exps[7], 11);
     EXPECT_EQ(player().hetiData.levels.size(), 8u);

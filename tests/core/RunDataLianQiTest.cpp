@@ -32,13 +32,13 @@ TEST_F(LianQiTest, TooFewStonesRefuseTheDrawAndChangeNothing) {
     player().mainCurrency = 1999;
     const PlayerGameData before = player();
     const RealmOutcome refused = run().lianqiNormalDraw();
-    EXPECT_EQ(refused.warning, "灵石不足");
+    EXPECT_EQ(refused.refusal(), "灵石不足");
     EXPECT_EQ(toJson(player()), toJson(before));
 
     player().mainCurrency = 2000;
     nextDraw(0);  // tier 1
     const RealmOutcome drawn = run().lianqiNormalDraw();
-    EXPECT_TRUE(drawn.done());
+    EXPECT_TRUE(drawn.done);
     EXPECT_EQ(player().mainCurrency, 0);
     EXPECT_EQ(lianqi().normalRecord, 2);
     EXPECT_EQ(drawn.text, "一<color=yellow>500</color>");
@@ -48,11 +48,11 @@ TEST_F(LianQiTest, EightDrawsADayCostTheLadderThenTheLimitRefuses) {
     player().mainCurrency = 1000 + 2000 + 5000 + 20000 + 50000 + 200000 + 500000 + 2000000 + 5;
     for (int k = 0; k < 8; ++k) {
         nextDraw(60);  // tier 2
-        ASSERT_TRUE(run().lianqiNormalDraw().done()) << "draw " << k + 1;
+        ASSERT_TRUE(run().lianqiNormalDraw().done) << "draw " << k + 1;
     }
     EXPECT_EQ(player().mainCurrency, 5);
     EXPECT_EQ(run().getCntLianQiCost(), 9999);
-    EXPECT_EQ(run().lianqiNormalDraw().warning, "当日已采气8次");
+    EXPECT_EQ(run().lianqiNormalDraw().refusal(), "当日已采气8次");
     EXPECT_EQ(lianqi().normalRecord, 8);
     EXPECT_EQ(lianqi().defense, 40);
 
@@ -65,7 +65,7 @@ TEST_F(LianQiTest, ARowAddsEveryListedGainAndTheFinalAttributesFollow) {
     const double exp = player().cntExp;
     const int attack = player().finalAttack;
     nextDraw(0);  // tier 1: "1_2", 500 experience and 20 attack
-    ASSERT_TRUE(run().lianqiNormalDraw().done());
+    ASSERT_TRUE(run().lianqiNormalDraw().done);
     EXPECT_EQ(player().cntExp, exp + 500);
     EXPECT_EQ(lianqi().expValue, 500);
     EXPECT_EQ(lianqi().attack, 20);
@@ -85,7 +85,7 @@ TEST_F(LianQiTest, GainTypesApplyInTheirOrderAndUnknownOnesDoNothing) {
         player().mainCurrency = 1000;
         row.attrEffect = effect;
         nextDraw(0);
-        ASSERT_TRUE(run().lianqiNormalDraw().done()) << effect;
+        ASSERT_TRUE(run().lianqiNormalDraw().done) << effect;
         EXPECT_EQ((std::array<int, 3>{lianqi().attack, lianqi().critDamage, lianqi().reflect}), expected) << effect;
     }
 }
@@ -98,7 +98,7 @@ TEST_F(LianQiTest, TheVideoDrawOnlyReachesTiersThreeToSix) {
         lianqi().ADRecord = 0;
         nextDraw(lottery);
         const RealmOutcome drawn = run().lianqiADReward();
-        ASSERT_TRUE(drawn.done());
+        ASSERT_TRUE(drawn.done);
         EXPECT_EQ(drawn.text, text) << "lottery " << lottery;
     }
 }
@@ -125,22 +125,22 @@ TEST_F(LianQiTest, ATierWithNoRowIsRefusedBeforeThePriceIsPaid) {
     player().mainCurrency = 5000;
     nextDraw(0);  // tier 1, which has no row now
     const RealmOutcome refused = run().lianqiNormalDraw();
-    EXPECT_FALSE(refused.done());
+    EXPECT_FALSE(refused.done);
     EXPECT_EQ(player().mainCurrency, 5000);
     EXPECT_EQ(lianqi().normalRecord, 0);
 }
 
 TEST_F(LianQiTest, TheVideoDrawCountsItselfAndStopsAtFive) {
     for (int k = 0; k < 5; ++k) {
-        ASSERT_EQ(run().lianqiADRefusal(), "");
+        ASSERT_EQ(run().lianqiADRefusal().refusal(), std::nullopt);
         nextDraw(0);
-        ASSERT_TRUE(run().lianqiADReward().done());
+        ASSERT_TRUE(run().lianqiADReward().done);
     }
     EXPECT_EQ(lianqi().ADRecord, 5);
     EXPECT_EQ(player().adCountTimes, 5);
     EXPECT_EQ(lianqi().health, 250);
-    EXPECT_EQ(run().lianqiADRefusal(), "已广告采集5次");
-    EXPECT_EQ(run().lianqiADReward().warning, "已广告采集5次");
+    EXPECT_EQ(run().lianqiADRefusal().refusal(), "已广告采集5次");
+    EXPECT_EQ(run().lianqiADReward().refusal(), "已广告采集5次");
     EXPECT_EQ(player().adCountTimes, 5);
 }
 

@@ -20,9 +20,9 @@ protected:
 
 TEST_F(YuanYingTest, LevelZeroRollsNothing) {
     player().cntEnergy = 100;
-    EXPECT_EQ(run().yuanyingNormalRoll().warning, "先升级");
-    EXPECT_EQ(run().yuanyingRollRefusal(true), "先升级");
-    EXPECT_EQ(run().yuanyingADReward().warning, "先升级");
+    EXPECT_EQ(run().yuanyingNormalRoll().refusal(), "先升级");
+    EXPECT_EQ(run().yuanyingRollRefusal(true).refusal(), "先升级");
+    EXPECT_EQ(run().yuanyingADReward().refusal(), "先升级");
     EXPECT_EQ(player().cntEnergy, 100);
     EXPECT_EQ(run().getYuanYingDataByLevel(), nullptr);
 }
@@ -31,25 +31,25 @@ TEST_F(YuanYingTest, ALevelIsPaidWithAllThePillsItAsks) {
     yy().level = 2;
     putInSlot(20, "c-50009-11-11");
     givePills(4);
-    EXPECT_EQ(run().upgradeYuanYing().warning, "材料不足");
+    EXPECT_EQ(run().upgradeYuanYing().refusal(), "材料不足");
     EXPECT_EQ(yy().level, 2);
     givePills(5);
-    ASSERT_TRUE(run().upgradeYuanYing().done());
+    ASSERT_TRUE(run().upgradeYuanYing().done);
     EXPECT_EQ(yy().level, 3);
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 0);
     run().board().pillCountChanged(11, true);
     EXPECT_EQ(slot(20), "n");
-    EXPECT_EQ(run().upgradeYuanYing().warning, "已满级");
+    EXPECT_EQ(run().upgradeYuanYing().refusal(), "已满级");
 }
 
 TEST_F(YuanYingTest, ThreeEnergyRollsADayForTwentyEach) {
     yy().level = 1;
     player().cntEnergy = 19;
-    EXPECT_EQ(run().yuanyingNormalRoll().warning, "灵力不足");
+    EXPECT_EQ(run().yuanyingNormalRoll().refusal(), "灵力不足");
     player().cntEnergy = 100;
-    for (int k = 0; k < 3; ++k) ASSERT_TRUE(run().yuanyingNormalRoll().warning.empty());
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(run().yuanyingNormalRoll().done);
     EXPECT_EQ(player().cntEnergy, 40);
-    EXPECT_EQ(run().yuanyingNormalRoll().warning, "已达到当日次数上限");
+    EXPECT_EQ(run().yuanyingNormalRoll().refusal(), "已达到当日次数上限");
     EXPECT_EQ(player().cntEnergy, 40);
     EXPECT_EQ(yy().normalRecord, 3);
 }
@@ -58,7 +58,7 @@ TEST_F(YuanYingTest, ARollHandsEverythingItDroppedToTheBoardAtOnce) {
     yy().level = 1;  // 100 of item 4 always; item 7 at weight 0
     random.push({100, 0, 1});  // item 4's count; item 7: the draw 0 meets weight 0, its count 1
     const YuanYingRoll roll = run().yuanyingADReward();
-    ASSERT_TRUE(roll.warning.empty());
+    ASSERT_TRUE(roll.done);
     EXPECT_EQ(roll.drops, (std::vector<Goods>{{4, 100}, {7, 1}}));
     EXPECT_EQ(gainedSince(before), (std::vector<std::string>{"4*100", "7*1"}));
     EXPECT_EQ(yy().ADRecord, 1);
@@ -73,8 +73,8 @@ TEST_F(YuanYingTest, AFullBoardRefusesARollBeforeAnythingIsPaid) {
     player().cntEnergy = 100;
     fillBoard();
     before = holdings();
-    EXPECT_EQ(run().yuanyingNormalRoll().warning, "卡池已满");
-    EXPECT_EQ(run().yuanyingRollRefusal(true), "卡池已满");
+    EXPECT_EQ(run().yuanyingNormalRoll().refusal(), "卡池已满");
+    EXPECT_EQ(run().yuanyingRollRefusal(true).refusal(), "卡池已满");
     EXPECT_EQ(player().cntEnergy, 100);
     EXPECT_EQ(yy().normalRecord, 0);
     EXPECT_TRUE(gainedSince(before).empty());
@@ -83,7 +83,7 @@ TEST_F(YuanYingTest, AFullBoardRefusesARollBeforeAnythingIsPaid) {
 TEST_F(YuanYingTest, AMissingLevelRowIsNeverRead) {
     yy().level = 7;  // past the table
     player().cntEnergy = 100;
-    EXPECT_FALSE(run().yuanyingNormalRoll().warning.empty());
+    EXPECT_FALSE(run().yuanyingNormalRoll().done);
     EXPECT_EQ(player().cntEnergy, 100);
     EXPECT_EQ(run().getYuanYingNextData(), nullptr);
 }

@@ -68,14 +68,14 @@ TEST_F(ShopTest, TheFloorShownAndItsNeighbours) {
         int level;
         int shownId;
         int prev;  // 0: stays, with the warning
-        std::string prevWarning;
+        std::optional<std::string> prevWarning;
         int next;
-        std::string nextWarning;
+        std::optional<std::string> nextWarning;
     };
     const Case cases[] = {
         {1, 1, 0, "没有上一层", 0, "境界不足"},           // one floor open
-        {4, 3, 2, "", 0, "境界不足"},                     // the highest open floor
-        {13, 10, 9, "", 0, "开发中，稍后开放"},           // 12 open: floor 10 at most
+        {4, 3, 2, std::nullopt, 0, "境界不足"},           // the highest open floor
+        {13, 10, 9, std::nullopt, 0, "开发中，稍后开放"},  // 12 open: floor 10 at most
     };
     for (const Case& c : cases) {
         player().mainLevel = c.level;
@@ -83,14 +83,14 @@ TEST_F(ShopTest, TheFloorShownAndItsNeighbours) {
         EXPECT_EQ(run().getShopIdToShow(), c.shownId) << c.level;
         const ShopStep prev = run().getPrevShop(c.shownId);
         EXPECT_EQ(prev.shopId, c.prev ? c.prev : c.shownId) << c.level;
-        EXPECT_EQ(prev.warning, c.prevWarning) << c.level;
+        EXPECT_EQ(prev.refusal(), c.prevWarning) << c.level;
         const ShopStep next = run().getNextShop(c.shownId);
         EXPECT_EQ(next.shopId, c.next ? c.next : c.shownId) << c.level;
-        EXPECT_EQ(next.warning, c.nextWarning) << c.level;
+        EXPECT_EQ(next.refusal(), c.nextWarning) << c.level;
     }
     // From a lower floor, next goes up.
     EXPECT_EQ(run().getNextShop(9).shopId, 10);
-    EXPECT_TRUE(run().getNextShop(9).warning.empty());
+    EXPECT_TRUE(run().getNextShop(9).done);
 }
 
 TEST_F(ShopTest, NoOpenFloorAndUnknownIdsAreHarmless) {
@@ -99,20 +99,20 @@ TEST_F(ShopTest, NoOpenFloorAndUnknownIdsAreHarmless) {
     EXPECT_EQ(run().shopNum, 0);
     EXPECT_EQ(run().latestSShop(), nullptr);
     EXPECT_EQ(run().getShopIdToShow(), 0);
-    EXPECT_EQ(run().getNextShop(0).warning, "境界不足");
-    EXPECT_EQ(run().getPrevShop(0).warning, "没有上一层");
-    EXPECT_TRUE(run().refreshShop(99).has_value());
-    EXPECT_EQ(run().buyShopItem(1, 999, false), "没有这件货物");
-    EXPECT_EQ(run().buyShopItem(99, 4, false), "坊市尚未开放");
-    EXPECT_EQ(run().buyShopItem(1, 3, true), "没有这件货物");  // no bulk purchase offered
-    EXPECT_EQ(run().buyShopItem(2, 4, false), "坊市尚未开放");  // floor 2 opens at level 3
+    EXPECT_EQ(run().getNextShop(0).refusal(), "境界不足");
+    EXPECT_EQ(run().getPrevShop(0).refusal(), "没有上一层");
+    EXPECT_TRUE(run().refreshShop(99).refusal().has_value());
+    EXPECT_EQ(run().buyShopItem(1, 999, false).refusal(), "没有这件货物");
+    EXPECT_EQ(run().buyShopItem(99, 4, false).refusal(), "坊市尚未开放");
+    EXPECT_EQ(run().buyShopItem(1, 3, true).refusal(), "没有这件货物");  // no bulk purchase offered
+    EXPECT_EQ(run().buyShopItem(2, 4, false).refusal(), "坊市尚未开放");  // floor 2 opens at level 3
     EXPECT_EQ(player().mainCurrency, 100000);
 }
 
 TEST_F(ShopTest, AReshufflePaysAndShowsTheFirstTwelveOfAllGoodsShuffled) {
     // Fisher-Yates over 14: draws for n = 14 ... 2, each an index below n.
     for (int n = 14; n >= 2; --n) random.push(0);
-    ASSERT_FALSE(run().refreshShop(1));
+    ASSERT_FALSE(run().refreshShop(1).refusal());
     EXPECT_EQ(player().mainCurrency, 100000 - 300);
     // Each draw of 0 moves the element at 0 to the end: the list turns by one.
     std::vector<int> expected(kGoods.begin() + 1, kGoods.end());
@@ -121,15 +121,15 @@ TEST_F(ShopTest, AReshufflePaysAndShowsTheFirstTwelveOfAllGoodsShuffled) {
 
     // Exactly the price left: it works and leaves 0; then it is refused.
     player().mainCurrency = 300;
-    ASSERT_FALSE(run().refreshShop(1));
+    ASSERT_FALSE(run().refreshShop(1).refusal());
     EXPECT_EQ(player().mainCurrency, 0);
     const std::vector<int> before = shown(1);
-    EXPECT_EQ(run().refreshShop(1), "灵石不足");
+    EXPECT_EQ(run().refreshShop(1).refusal(), "灵石不足");
     EXPECT_EQ(shown(1), before);
 }
 
 TEST_F(ShopTest, AOnceOnlyGoodStaysBoughtThroughReshuffles) {
-    ASSERT_FALSE(run().buyShopItem(1, 12, false));
+    ASSERT_FALSE(run().buyShopItem(1, 12, false).refusal());
     EXPECT_TRUE(run().checkShopItemBought(1, 12));
     EXPECT_EQ(run().getSShopById(1)->repurchaseRecords, std::vector<int>{12});
     // Reshuffled away (the sword is not among the first 12) and back.
@@ -137,11 +137,11 @@ TEST_F(ShopTest, AOnceOnlyGoodStaysBoughtThroughReshuffles) {
     run().updateSShopShowItems(1, kGoods);
     EXPECT_TRUE(run().checkShopItemBought(1, 12));
     const int stones = player().mainCurrency;
-    EXPECT_EQ(run().buyShopItem(1, 12, false), "已购买");
+    EXPECT_EQ(run().buyShopItem(1, 12, false).refusal(), "已购买");
     EXPECT_EQ(player().mainCurrency, stones);
     EXPECT_EQ(arrived(), std::vector<std::string>{"12*1"});
     // A repeatable good sells again and again, each time its number.
-    for (int i = 0; i < 3; ++i) ASSERT_FALSE(run().buyShopItem(1, 11, false));
+    for (int i = 0; i < 3; ++i) ASSERT_FALSE(run().buyShopItem(1, 11, false).refusal());
     EXPECT_EQ(run().getSMedicineNumByCCId(11), 3);
     EXPECT_FALSE(run().checkShopItemBought(1, 11));
 }
@@ -151,7 +151,7 @@ TEST_F(ShopTest, ABulkPurchaseCostsItsCountAtTheUnitPrice) {
     EXPECT_EQ(bulk.count, 10);
     EXPECT_EQ(bulk.cost, 1000);
     player().mainCurrency = 1000;
-    ASSERT_FALSE(run().buyShopItem(1, 4, true));
+    ASSERT_FALSE(run().buyShopItem(1, 4, true).refusal());
     EXPECT_EQ(player().mainCurrency, 0);
     EXPECT_EQ(arrived(), std::vector<std::string>{"4*10"});
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 10);
@@ -159,7 +159,7 @@ TEST_F(ShopTest, ABulkPurchaseCostsItsCountAtTheUnitPrice) {
     player().mainLevel = 3;
     run().updateAccessShopList();
     player().mainCurrency = 100;
-    ASSERT_FALSE(run().buyShopItem(2, 4, false));
+    ASSERT_FALSE(run().buyShopItem(2, 4, false).refusal());
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 15);
 }
 
@@ -167,15 +167,15 @@ TEST_F(ShopTest, AFullBoardRefusesBeforeAnythingIsPaid) {
     fillBoard();
     before = holdings();
     // A once-only good is not recorded, nothing is paid, nothing arrives.
-    EXPECT_EQ(run().buyShopItem(1, 12, false), "卡池已满");
-    EXPECT_EQ(run().buyShopItem(1, 4, true), "卡池已满");
+    EXPECT_EQ(run().buyShopItem(1, 12, false).refusal(), "卡池已满");
+    EXPECT_EQ(run().buyShopItem(1, 4, true).refusal(), "卡池已满");
     EXPECT_FALSE(run().checkShopItemBought(1, 12));
     EXPECT_EQ(player().mainCurrency, 100000);
     EXPECT_TRUE(arrived().empty());
     // Without the stones, nothing either.
     cards().back() = "n";
     player().mainCurrency = 49;
-    EXPECT_EQ(run().buyShopItem(1, 12, false), "灵石不足");
+    EXPECT_EQ(run().buyShopItem(1, 12, false).refusal(), "灵石不足");
     EXPECT_FALSE(run().checkShopItemBought(1, 12));
     EXPECT_EQ(player().mainCurrency, 49);
 }
@@ -183,7 +183,7 @@ TEST_F(ShopTest, AFullBoardRefusesBeforeAnythingIsPaid) {
 TEST_F(ShopTest, TheDisplayKeepsAtMostTwelveAndTheRecordsSurviveASave) {
     run().updateSShopShowItems(1, kGoods);
     EXPECT_EQ(shown(1).size(), 12u);
-    ASSERT_FALSE(run().buyShopItem(1, 5, false));
+    ASSERT_FALSE(run().buyShopItem(1, 5, false).refusal());
     ASSERT_TRUE(ProgressData::instance().saveGame(player()));
     const PlayerGameData saved = savedRecord();
     ASSERT_FALSE(saved.strgShopList.empty());

@@ -74,10 +74,13 @@ void PFSExploreCard::onTap() {
     const engine::Rect r = worldRect();
     const ExploreTap tap = RunData::instance().exploreCardTap(mapId, CardRect{r.x, r.y, r.w, r.h});
     EventManager& events = EventManager::instance();
-    switch (tap.outcome) {
-        case ExploreTap::Outcome::refused: events.callShowWarningPopup(tap.warning, true); return;
-        case ExploreTap::Outcome::drop: AudioManager::Ins().PlayExploreRewardSound(); return;
-        case ExploreTap::Outcome::battle:
+    if (!tap.done) {
+        events.callShowWarningPopup(*tap.refusal(), true);
+        return;
+    }
+    switch (tap.kind) {
+        case ExploreTap::Kind::drop: AudioManager::Ins().PlayExploreRewardSound(); return;
+        case ExploreTap::Kind::battle:
             isBoss = tap.isBoss;
             events.callExploreCardBattle(mapId, tap.monster, tap.isBoss);
             return;

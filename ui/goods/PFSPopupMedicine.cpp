@@ -157,7 +157,7 @@ void PFSPopupMedicine::zUse() {
     else
         AudioManager::Ins().PlayUseMMaterialSound();
     const UseResult used = isPill_ ? run.useSMedicine(ccId_, chosen_) : run.useSMaterial(ccId_, chosen_);
-    if (!report(used.result)) return;
+    if (!report(used)) return;
     showTip(used.tip);
     chosen_ = 1;
     held_ = used.held;

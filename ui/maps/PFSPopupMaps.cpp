@@ -119,7 +119,7 @@ FixExploreCard::FixExploreCard(App& app) : HoldToAct(app, longPressDuration, "Fi
         AudioManager::Ins().PlayBtnPressSound();
         // A granted map reaches the board by itself; nothing to mend is told.
         const MapRepair repair = RunData::instance().repairMaps();
-        if (!repair.notice.empty()) EventManager::instance().callShowWarningPopup(repair.notice, false);
+        if (repair.notice) EventManager::instance().callShowWarningPopup(repair.notice->text, repair.notice->isWarning);
     };
 }
 

@@ -57,8 +57,8 @@ void PFSPopupHuaShen::refreshLabels() {
 
 void PFSPopupHuaShen::zNormalLottery() {
     const RealmOutcome outcome = RunData::instance().huashenNormalInsight();
-    if (!outcome.done()) {
-        realmkit::warn(outcome.warning);
+    if (!outcome.done) {
+        realmkit::warn(*outcome.refusal());
         return;
     }
     EventManager::instance().callUpdateHUDEnergy();

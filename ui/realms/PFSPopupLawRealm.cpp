@@ -92,8 +92,8 @@ void PFSPopupLawRealm::refreshLabels() {
 void PFSPopupLawRealm::zNormalLottery() {
     RunData& run = RunData::instance();
     const RealmOutcome outcome = isHeTi_ ? run.hetiNormalDraw() : run.lianxuNormalDraw();
-    if (!outcome.done()) {
-        realmkit::warn(outcome.warning);
+    if (!outcome.done) {
+        realmkit::warn(*outcome.refusal());
         return;
     }
     EventManager::instance().callUpdateHUDCurrency();

@@ -66,8 +66,8 @@ void PFSPopupLianQi::updateADLQTimes() {
 
 void PFSPopupLianQi::zNormalLottery() {
     const RealmOutcome outcome = RunData::instance().lianqiNormalDraw();
-    if (!outcome.done()) {
-        realmkit::warn(outcome.warning);
+    if (!outcome.done) {
+        realmkit::warn(*outcome.refusal());
         return;
     }
     EventManager::instance().callUpdateHUDCurrency();

@@ -108,8 +108,8 @@ void PFSPopupYuanYing::updateADTimes() {
 void PFSPopupYuanYing::zUpgradeYuanYing() {
     RunData& run = RunData::instance();
     const RealmOutcome outcome = run.upgradeYuanYing();
-    if (!outcome.done()) {
-        realmkit::warn(outcome.warning);
+    if (!outcome.done) {
+        realmkit::warn(*outcome.refusal());
         return;
     }
     AudioManager::Ins().PlayExtraLevelSound();
@@ -118,8 +118,8 @@ void PFSPopupYuanYing::zUpgradeYuanYing() {
 
 void PFSPopupYuanYing::zNormalReward() {
     const YuanYingRoll roll = RunData::instance().yuanyingNormalRoll();
-    if (!roll.warning.empty()) {
-        realmkit::warn(roll.warning);
+    if (!roll.done) {
+        realmkit::warn(*roll.refusal());
         return;
     }
     EventManager::instance().callUpdateHUDEnergy();
@@ -131,8 +131,8 @@ void PFSPopupYuanYing::zADReward() {
     NodeRef self = ref();
     playRealmVideo(RunData::instance().yuanyingRollRefusal(true), [self] {
         const YuanYingRoll roll = RunData::instance().yuanyingADReward();
-        if (!roll.warning.empty()) {
-            realmkit::warn(roll.warning);
+        if (!roll.done) {
+            realmkit::warn(*roll.refusal());
             return;
         }
         if (auto* popup = static_cast<PFSPopupYuanYing*>(self.get())) {

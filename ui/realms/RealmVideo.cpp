@@ -6,9 +6,9 @@
 
 namespace lingka::ui {
 
-void playRealmVideo(const std::string& refusal, std::function<void()> onWatched) {
-    if (!refusal.empty()) {
-        realmkit::warn(refusal);
+void playRealmVideo(const Outcome& refusal, std::function<void()> onWatched) {
+    if (!refusal.done) {
+        realmkit::warn(*refusal.refusal());
         return;
     }
     TakuADManager& ads = TakuADManager::Instance();
@@ -21,13 +21,13 @@ void playRealmVideo(const std::string& refusal, std::function<void()> onWatched)
     });
 }
 
-void playRealmLevelVideo(engine::Node& popup, const std::string& refusal, std::function<RealmOutcome()> reward,
+void playRealmLevelVideo(engine::Node& popup, const Outcome& refusal, std::function<RealmOutcome()> reward,
                          std::function<void(engine::Node&)> refresh) {
     engine::NodeRef self = popup.ref();
     playRealmVideo(refusal, [self, reward = std::move(reward), refresh = std::move(refresh)] {
         const RealmOutcome outcome = reward();
-        if (!outcome.done()) {
-            realmkit::warn(outcome.warning);
+        if (!outcome.done) {
+            realmkit::warn(*outcome.refusal());
             return;
         }
         realmkit::attrsChanged();

@@ -16,13 +16,13 @@ class Node;
 
 namespace lingka::ui {
 
-// refusal: the warning to show instead of a video, "" when the action may go ahead.
-void playRealmVideo(const std::string& refusal, std::function<void()> onWatched);
+// refusal: the realm's answer before any video; a refused one is shown instead.
+void playRealmVideo(const Outcome& refusal, std::function<void()> onWatched);
 
 // A realm level given by a video (DaoJi, JinDan): after the clip the rule
 // grants it or says why not; a grant moves the attributes (the HUD and the
 // player screen follow) and refresh redraws the popup if it is still open.
-void playRealmLevelVideo(engine::Node& popup, const std::string& refusal, std::function<RealmOutcome()> reward,
+void playRealmLevelVideo(engine::Node& popup, const Outcome& refusal, std::function<RealmOutcome()> reward,
                          std::function<void(engine::Node&)> refresh);
 
 }  // namespace lingka::ui

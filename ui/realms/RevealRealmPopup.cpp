@@ -47,13 +47,13 @@ void RevealRealmPopup::showOutcome(const std::string& text) {
     });
 }
 
-void RevealRealmPopup::playVideo(const std::string& refusal, std::function<RealmOutcome()> reward) {
+void RevealRealmPopup::playVideo(const Outcome& refusal, std::function<RealmOutcome()> reward) {
     NodeRef self = ref();
     playRealmVideo(refusal, [self, reward = std::move(reward)] {
         const RealmOutcome outcome = reward();
         auto* popup = static_cast<RevealRealmPopup*>(self.get());
-        if (!outcome.done())
-            realmkit::warn(outcome.warning);
+        if (!outcome.done)
+            realmkit::warn(*outcome.refusal());
         else if (popup)
             popup->showOutcome(outcome.text);
         else

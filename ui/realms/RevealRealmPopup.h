@@ -46,7 +46,7 @@ protected:
     void showOutcome(const std::string& text);
     // The video action: refused first, else a video; once watched the reward
     // rule runs (also when this popup has gone) and its outcome is shown here.
-    void playVideo(const std::string& refusal, std::function<RealmOutcome()> reward);
+    void playVideo(const Outcome& refusal, std::function<RealmOutcome()> reward);
     // The price and count lines, and the realm's rows, as the record is now.
     virtual void refreshLabels() = 0;
     virtual void refreshRows() = 0;
