@@ -74,7 +74,7 @@ TEST_F(BoardFullTest, ArrivalsForAStackInTheRingJoinItThere) {
     // A map's drop flies to the ring's card when it lies on the board.
     putInSlot(20, "m-70001");
     const BoardChange dropped = run().board().receiveFound(8, 2, CardRect{});
-    EXPECT_EQ(dropped.fly, (FlyCard{8, 2, 20}));
+    EXPECT_EQ(dropped.fly, (FlyCard{8, 2, 20, CardRect{}}));
     EXPECT_TRUE(dropped.notices.empty());
 
     // Counting it down where it lies keeps it in the ring; using it up frees its place.

@@ -105,7 +105,7 @@ TEST_F(BoardModelTest, StackingDropsShareOneCard) {
     EXPECT_EQ(run().getSMaterialNumByCCId(4), 5);
     EXPECT_TRUE(second.rebuilt.empty());
     EXPECT_EQ(second.refreshed, (std::vector<int>{3}));
-    EXPECT_EQ(second.fly, (FlyCard{4, 2, 3}));
+    EXPECT_EQ(second.fly, (FlyCard{4, 2, 3, CardRect{}}));
 
     // A harvest or purchase of the same goods refreshes without a fly card.
     BoardChange third = run().board().receiveBought(4, 1);
