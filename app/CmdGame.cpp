@@ -1,12 +1,12 @@
 // The game itself: the window (the default mode), the headless driver that
-// plays a script, and the frame benchmark.
+// plays a script, and the two benchmarks of the frame and of the start.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "app/Commands.h"
+#include "app/CommandLine.h"
 #include "engine/App.h"
 #include "engine/Driver.h"
 #include "engine/FrameBench.h"
@@ -14,100 +14,108 @@
 #include "engine/Script.h"
 #include "ui/LingkaGame.h"
 
+namespace lingka::app {
+
 namespace {
 
-using namespace lingka;
+// The game started with these options, ready for its first frame.
+struct RunningGame {
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<engine::GameHooks> hooks;
+};
 
-// Starts the game with the options in args; 0 when it is running.
-int startGame(const std::vector<std::string>& args, engine::AppOptions& options, std::unique_ptr<engine::App>& app,
-              std::unique_ptr<engine::GameHooks>& hooks) {
-    if (auto error = engine::parseAppOptions(args, options)) {
-        std::fprintf(stderr, "lingka: %s\n", error->c_str());
-        return 2;
-    }
-    app = std::make_unique<engine::App>(options);
+// The game with these options; nothing when it could not start (said on stderr).
+std::optional<RunningGame> startGame(const engine::AppOptions& options) {
+    RunningGame game;
+    game.app = std::make_unique<engine::App>(options);
     std::string error;
-    if (!app->init(error)) {
+    if (!game.app->init(error)) {
         std::fprintf(stderr, "lingka: %s\n", error.c_str());
-        return 1;
+        return std::nullopt;
     }
-    hooks = ui::makeGameHooks();
-    app->setHooks(hooks.get());
-    return 0;
+    game.hooks = ui::makeGameHooks();
+    game.app->setHooks(game.hooks.get());
+    return game;
 }
 
-int runWindow(const std::vector<std::string>& args) {
-    engine::AppOptions options;
-    std::unique_ptr<engine::App> app;
-    std::unique_ptr<engine::GameHooks> hooks;
-    if (int rc = startGame(args, options, app, hooks)) return rc;
-    hooks->start(*app);
-    return app->runWindowed();
-}
+class WindowMode final : public Mode {
+public:
+    CLI::Option* declare(CLI::App&) override { return nullptr; }
+    int run(const engine::AppOptions& options) override {
+        auto game = startGame(options);
+        if (!game) return 1;
+        game->hooks->start(*game->app);
+        return game->app->runWindowed();
+    }
+};
 
-int runHeadless(const std::vector<std::string>& args) {
-    const std::string* scriptFile = app::optionValue(args, "--script");
-    if (!scriptFile) {
-        std::fprintf(stderr, "lingka: --headless needs --script FILE\n");
-        return 2;
+class HeadlessMode final : public Mode {
+public:
+    CLI::Option* declare(CLI::App& cli) override {
+        CLI::Option* flag = cli.get_option("--headless");
+        flag->needs(cli.get_option("--script"));
+        return flag;
     }
-    std::ifstream in(*scriptFile, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "lingka: cannot read the script %s\n", scriptFile->c_str());
-        return 2;
+    int run(const engine::AppOptions& given) override {
+        const std::string file = given.script->string();
+        std::ifstream in(*given.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "lingka: cannot read the script %s\n", file.c_str());
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        const engine::ParsedScript parsed = engine::parseScript(text.str());
+        if (parsed.error) {
+            std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), parsed.error->line, parsed.error->message.c_str());
+            return 2;
+        }
+        engine::AppOptions fromScript;
+        if (auto error = engine::readScriptOptions(parsed.script.extraArgs, fromScript)) {
+            std::fprintf(stderr, "%s: # args: %s\n", file.c_str(), error->c_str());
+            return 2;
+        }
+        const engine::AppOptions options = engine::withScriptOptions(given, fromScript);
+        auto game = startGame(options);
+        if (!game) return 1;
+        if (parsed.script.start == engine::StartAt::Main) game->hooks->startAtMain(*game->app);
+        else game->hooks->start(*game->app);
+        engine::Driver driver(*game->app, *game->hooks, options.outDir.value_or(std::filesystem::current_path()));
+        return driver.run(parsed.script);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const engine::ParsedScript parsed = engine::parseScript(text.str());
-    if (parsed.error) {
-        std::fprintf(stderr, "%s:%d: %s\n", scriptFile->c_str(), parsed.error->line, parsed.error->message.c_str());
-        return 2;
-    }
-    engine::AppOptions options;
-    std::unique_ptr<engine::App> app;
-    std::unique_ptr<engine::GameHooks> hooks;
-    const auto all = engine::withExtraArgs(args, parsed.script.extraArgs);
-    if (int rc = startGame(all, options, app, hooks)) return rc;
-    if (parsed.script.start == engine::StartAt::Main) hooks->startAtMain(*app);
-    else hooks->start(*app);
-    engine::Driver driver(*app, *hooks, options.outDir.value_or(std::filesystem::current_path()));
-    return driver.run(parsed.script);
-}
+};
 
-int runBench(const std::vector<std::string>& args) {
-    engine::AppOptions options;
-    std::unique_ptr<engine::App> app;
-    std::unique_ptr<engine::GameHooks> hooks;
-    if (int rc = startGame(args, options, app, hooks)) return rc;
-    return engine::runFrameBench(*app, *hooks, *options.benchFrames);
-}
+class BenchFramesMode final : public Mode {
+public:
+    CLI::Option* declare(CLI::App& cli) override { return cli.get_option("--bench-frames"); }
+    int run(const engine::AppOptions& options) override {
+        auto game = startGame(options);
+        if (!game) return 1;
+        return engine::runFrameBench(*game->app, *game->hooks, *options.benchFrames);
+    }
+};
 
 // Start to the first presented frame and no further: what a start costs, for
 // the performance table. Ends without tearing down, so the exit is not counted.
-int runBenchStart(const std::vector<std::string>& args) {
-    engine::AppOptions options;
-    std::unique_ptr<engine::App> app;
-    std::unique_ptr<engine::GameHooks> hooks;
-    if (int rc = startGame(args, options, app, hooks)) return rc;
-    hooks->start(*app);
-    for (int i = 0; i < 600 && !app->frame(engine::kFrameSeconds, engine::kFrameSeconds); ++i) {
+class BenchStartMode final : public Mode {
+public:
+    CLI::Option* declare(CLI::App& cli) override { return cli.get_option("--bench-start"); }
+    int run(const engine::AppOptions& options) override {
+        auto game = startGame(options);
+        if (!game) return 1;
+        game->hooks->start(*game->app);
+        for (int i = 0; i < 600 && !game->app->frame(engine::kFrameSeconds, engine::kFrameSeconds); ++i) {
+        }
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
+};
 
-app::CommandRegistrar windowReg{"", [](CLI::App&) -> CLI::Option* { return nullptr; }, &runWindow};
-app::CommandRegistrar headlessReg{"--headless",
-                                  [](CLI::App& cli) {
-                                      CLI::Option* mode = cli.get_option("--headless");
-                                      mode->needs(cli.get_option("--script"));
-                                      return mode;
-                                  },
-                                  &runHeadless};
-app::CommandRegistrar benchReg{"--bench-frames", [](CLI::App& cli) { return cli.get_option("--bench-frames"); },
-                               &runBench};
-app::CommandRegistrar benchStartReg{
-    "--bench-start",
-    [](CLI::App& cli) { return cli.get_option("--bench-start"); },
-    &runBenchStart};
 }  // namespace
+
+std::unique_ptr<Mode> makeWindowMode() { return std::make_unique<WindowMode>(); }
+std::unique_ptr<Mode> makeHeadlessMode() { return std::make_unique<HeadlessMode>(); }
+std::unique_ptr<Mode> makeBenchFramesMode() { return std::make_unique<BenchFramesMode>(); }
+std::unique_ptr<Mode> makeBenchStartMode() { return std::make_unique<BenchStartMode>(); }
+
+}  // namespace lingka::app

@@ -1,20 +1,20 @@
-#include <CLI/CLI.hpp>
 // --load-report: loads the tables the way start-up does and reports what it
 // loaded, table by table.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 
-#include "app/Commands.h"
+#include "app/CommandLine.h"
 #include "core/ProgressData.h"
 #include "core/Services.h"
 #include "lingka/BuildSettings.h"
 
+namespace lingka::app {
+
 namespace {
 
-int runLoadReport(const std::vector<std::string>& args) {
-    using namespace lingka;
-    const std::string* dir = app::optionValue(args, "--data");
-    FolderTextResources texts(dir ? *dir : std::string(build::kSourceDataDir));
+int loadReport(const std::string& dir) {
+    FolderTextResources texts(dir.empty() ? std::string(build::kSourceDataDir) : dir);
     Services replacement;
     replacement.texts = &texts;
     ScopedServices scope(replacement);
@@ -44,15 +44,22 @@ int runLoadReport(const std::vector<std::string>& args) {
     return 0;
 }
 
-lingka::app::CommandRegistrar reg{"--load-report",
-                                  [](CLI::App& cli) {
-                                      const std::string about = "load the 22 tables and list their row counts";
-                                      CLI::Option* mode = cli.add_flag("--load-report", about);
-                                      cli.add_option("--data", "with --load-report: the folder holding Texts/")
-                                          ->type_name("DIR")
-                                          ->needs(mode);
-                                      return mode;
-                                  },
-                                  &runLoadReport};
+class LoadReportMode final : public Mode {
+public:
+    CLI::Option* declare(CLI::App& cli) override {
+        const std::string about = "load the 22 tables and list their row counts";
+        CLI::Option* mode = cli.add_flag("--load-report", about);
+        cli.add_option("--data", dir_, "with --load-report: the folder holding Texts/")->type_name("DIR")->needs(mode);
+        return mode;
+    }
+    int run(const engine::AppOptions&) override { return loadReport(dir_); }
+
+private:
+    std::string dir_;
+};
 
 }  // namespace
+
+std::unique_ptr<Mode> makeLoadReportMode() { return std::make_unique<LoadReportMode>(); }
+
+}  // namespace lingka::app

@@ -6,11 +6,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/Commands.h"
+#include "app/CommandLine.h"
 #include "core/AtomicFile.h"
 #include "core/ProgressData.h"
 #include "core/Services.h"
 #include "lingka/BuildSettings.h"
+
+namespace lingka::app {
 
 namespace {
 
@@ -22,71 +24,71 @@ std::optional<std::string> readFile(const std::string& path) {
     return out.str();
 }
 
-int runDecodeSave(const std::vector<std::string>& args) {
-    using namespace lingka;
-    const std::string* file = app::optionValue(args, "--decode-save");
-    if (!file) {
-        std::fprintf(stderr, "usage: lingka --decode-save FILE\n");
-        return 2;
+class DecodeSaveMode final : public Mode {
+public:
+    CLI::Option* declare(CLI::App& cli) override {
+        return cli.add_option("--decode-save", file_, "print the record JSON of a save file")->type_name("FILE");
     }
-    const auto text = readFile(*file);
-    if (!text) {
-        std::fprintf(stderr, "读档失败: 无法打开 %s\n", file->c_str());
+    int run(const engine::AppOptions&) override {
+        const auto text = readFile(file_);
+        if (!text) {
+            std::fprintf(stderr, "读档失败: 无法打开 %s\n", file_.c_str());
+            return 1;
+        }
+        try {
+            ProgressData data;
+            auto json = toJson(data.decodeSave(*text));
+            // The marker is the build's passphrase: never print it.
+            json["cHash"] = "(hidden)";
+            std::printf("%s\n", json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+            return 0;
+        } catch (const ProgressData::SaveRejected&) {
+            std::fprintf(stderr, "存档数据被篡改\n");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "读档失败: %s\n", e.what());
+        }
         return 1;
     }
-    try {
-        ProgressData data;
-        auto json = toJson(data.decodeSave(*text));
-        // The marker is the build's passphrase: never print it.
-        json["cHash"] = "(hidden)";
-        std::printf("%s\n", json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
-        return 0;
-    } catch (const ProgressData::SaveRejected&) {
-        std::fprintf(stderr, "存档数据被篡改\n");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "读档失败: %s\n", e.what());
-    }
-    return 1;
-}
 
-int runEncodeSave(const std::vector<std::string>& args) {
-    using namespace lingka;
-    const std::string* jsonFile = app::optionValue(args, "--encode-save");
-    const std::string* outFile = jsonFile ? app::optionValue(args, *jsonFile) : nullptr;
-    if (!jsonFile || !outFile) {
-        std::fprintf(stderr, "usage: lingka --encode-save JSON_FILE OUT_FILE\n");
-        return 2;
-    }
-    const auto text = readFile(*jsonFile);
-    if (!text) {
-        std::fprintf(stderr, "无法打开 %s\n", jsonFile->c_str());
-        return 1;
-    }
-    try {
-        PlayerGameData record = fromJsonText(*text);
-        record.cHash = build::kSavePassphrase;  // a file the game accepts
-        ProgressData data;
-        writeFileAtomically(*outFile, data.encodeSave(record));
-        return 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "存档失败: %s\n", e.what());
-        return 1;
-    }
-}
+private:
+    std::string file_;
+};
 
-lingka::app::CommandRegistrar decodeReg{
-    "--decode-save",
-    [](CLI::App& cli) { return cli.add_option("--decode-save", "print the record JSON of a save file")->type_name("FILE"); },
-    &runDecodeSave};
-lingka::app::CommandRegistrar encodeReg{"--encode-save",
-                                        [](CLI::App& cli) {
-                                            return cli
-                                                .add_option("--encode-save",
-                                                            "JSON_FILE OUT_FILE: write a save file from a record JSON "
-                                                            "(missing keys: defaults)")
-                                                ->expected(2)
-                                                ->type_name("FILE");
-                                        },
-                                        &runEncodeSave};
+class EncodeSaveMode final : public Mode {
+public:
+    CLI::Option* declare(CLI::App& cli) override {
+        return cli
+            .add_option("--encode-save", files_, "JSON_FILE OUT_FILE: write a save file from a record JSON (missing keys: defaults)")
+            ->expected(2)
+            ->type_name("FILE");
+    }
+    int run(const engine::AppOptions&) override {
+        const std::string& jsonFile = files_.at(0);
+        const std::string& outFile = files_.at(1);
+        const auto text = readFile(jsonFile);
+        if (!text) {
+            std::fprintf(stderr, "无法打开 %s\n", jsonFile.c_str());
+            return 1;
+        }
+        try {
+            PlayerGameData record = fromJsonText(*text);
+            record.cHash = build::kSavePassphrase;  // a file the game accepts
+            ProgressData data;
+            writeFileAtomically(outFile, data.encodeSave(record));
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "存档失败: %s\n", e.what());
+            return 1;
+        }
+    }
+
+private:
+    std::vector<std::string> files_;
+};
 
 }  // namespace
+
+std::unique_ptr<Mode> makeDecodeSaveMode() { return std::make_unique<DecodeSaveMode>(); }
+std::unique_ptr<Mode> makeEncodeSaveMode() { return std::make_unique<EncodeSaveMode>(); }
+
+}  // namespace lingka::app

@@ -1,7 +1,6 @@
 #include "engine/AppOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <charconv>
 
 namespace lingka::engine {
@@ -43,11 +42,6 @@ void addNumber(CLI::App& cli, const char* name, std::optional<T>& out, const cha
         ->check(check);
 }
 
-bool takesValue(const std::string& a) {
-    return a == "--data-dir" || a == "--assets" || a == "--content" || a == "--font" || a == "--out" ||
-           a == "--script" || a == "--clock" || a == "--seed" || a == "--bench-frames";
-}
-
 }  // namespace
 
 void addAppOptions(CLI::App& cli, AppOptions& o) {
@@ -70,9 +64,8 @@ void addAppOptions(CLI::App& cli, AppOptions& o) {
               wholeNumber(1));
 }
 
-std::optional<std::string> parseAppOptions(const std::vector<std::string>& args, AppOptions& out) {
+std::optional<std::string> readScriptOptions(const std::vector<std::string>& args, AppOptions& out) {
     CLI::App cli;
-    cli.allow_extras();  // the mode's own arguments
     AppOptions parsed;
     addAppOptions(cli, parsed);
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -85,18 +78,23 @@ std::optional<std::string> parseAppOptions(const std::vector<std::string>& args,
     return std::nullopt;
 }
 
-std::vector<std::string> withExtraArgs(std::vector<std::string> args, const std::vector<std::string>& extra) {
-    for (std::size_t i = 0; i < extra.size(); ++i) {
-        const std::string& a = extra[i];
-        const bool given = std::find(args.begin(), args.end(), a) != args.end();
-        const bool hasValue = takesValue(a) && i + 1 < extra.size();
-        if (!given) {
-            args.push_back(a);
-            if (hasValue) args.push_back(extra[i + 1]);
-        }
-        if (hasValue) ++i;
-    }
-    return args;
+AppOptions withScriptOptions(AppOptions given, const AppOptions& script) {
+    auto fill = [](auto& into, const auto& from) {
+        if (!into) into = from;
+    };
+    given.headless = given.headless || script.headless;
+    given.realtime = given.realtime || script.realtime;
+    given.benchStart = given.benchStart || script.benchStart;
+    fill(given.dataDir, script.dataDir);
+    fill(given.assetDir, script.assetDir);
+    fill(given.contentDir, script.contentDir);
+    fill(given.fontFile, script.fontFile);
+    fill(given.outDir, script.outDir);
+    fill(given.script, script.script);
+    fill(given.clockStart, script.clockStart);
+    fill(given.seed, script.seed);
+    fill(given.benchFrames, script.benchFrames);
+    return given;
 }
 
 }  // namespace lingka::engine

@@ -35,11 +35,12 @@ struct AppOptions {
 // definition the game's command line and a script's "# args:" line share.
 void addAppOptions(CLI::App& cli, AppOptions& out);
 
-// Reads the options out of args; other arguments are left for the mode. An
-// error text for a missing or malformed value.
-std::optional<std::string> parseAppOptions(const std::vector<std::string>& args, AppOptions& out);
+// Reads a script's "# args:" options with the same declarations; an error
+// text for an unknown option or a missing or malformed value.
+std::optional<std::string> readScriptOptions(const std::vector<std::string>& args, AppOptions& out);
 
-// args with `extra` appended, except options args already gives.
-std::vector<std::string> withExtraArgs(std::vector<std::string> args, const std::vector<std::string>& extra);
+// The command line's options, with what it left unset taken from a script's:
+// a script never overrides the command line.
+AppOptions withScriptOptions(AppOptions given, const AppOptions& script);
 
 }  // namespace lingka::engine

@@ -114,24 +114,30 @@ TEST(Script, MistakesAreReportedWithTheirLineNumber) {
     }
 }
 
-TEST(AppOptions, ReadValuesAndRefuseBadOnes) {
+TEST(AppOptions, AScriptsOptionsAreReadLikeTheCommandLinesAndNeverOverrideIt) {
     AppOptions o;
-    EXPECT_FALSE(parseAppOptions({"--headless", "--script", "a.script", "--clock", "1767225600", "--seed", "3",
-                                  "--data-dir", "/tmp/x", "--realtime"},
-                                 o));
-    EXPECT_TRUE(o.headless);
+    EXPECT_FALSE(readScriptOptions({"--clock=1767225600", "--seed", "3", "--data-dir", "/tmp/x", "--realtime"}, o));
     EXPECT_TRUE(o.realtime);
     EXPECT_EQ(*o.clockStart, 1767225600);
     EXPECT_EQ(*o.seed, 3u);
     EXPECT_EQ(o.dataDir->string(), "/tmp/x");
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--clock", "soon"}, {"--clock", "-5"}, {"--seed"}, {"--bench-frames", "0"}, {"--data-dir", ""}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--clock", "soon"},
+                                                          {"--clock", "-5"},
+                                                          {"--seed"},
+                                                          {"--bench-frames", "0"},
+                                                          {"--data-dir", ""},
+                                                          {"--frobnicate"}}) {
         AppOptions x;
-        EXPECT_TRUE(parseAppOptions(bad, x)) << bad[0];
+        EXPECT_TRUE(readScriptOptions(bad, x)) << bad[0];
     }
-    // A script's own options never override the command line.
-    EXPECT_EQ(withExtraArgs({"--clock", "5"}, {"--clock", "9", "--seed", "2"}),
-              (std::vector<std::string>{"--clock", "5", "--seed", "2"}));
+    AppOptions given;
+    given.clockStart = 5;
+    AppOptions script;
+    script.clockStart = 9;
+    script.seed = 2;
+    const AppOptions merged = withScriptOptions(given, script);
+    EXPECT_EQ(merged.clockStart, 5);
+    EXPECT_EQ(merged.seed, 2u);
 }
 
 TEST(Assets, PathsCannotLeaveTheAssetFolder) {
