@@ -30,7 +30,9 @@ TEST_F(EqpmtRulesTest, ABlueprintBecomesItsFurnaceInTheSameSlot) {
     EXPECT_EQ(run().getSMaterialByCCId(4), nullptr);
     EXPECT_TRUE(run().sBlueprintList().empty());
     for (int i = 0; i < static_cast<int>(before.size()); ++i)
-        if (i != 10 && i != iron) EXPECT_EQ(slot(i), before[static_cast<std::size_t>(i)]) << "slot " << i;
+        if (i != 10 && i != iron) {
+            EXPECT_EQ(slot(i), before[static_cast<std::size_t>(i)]) << "slot " << i;
+        }
 }
 
 TEST_F(EqpmtRulesTest, AMissingMaterialConsumesNothing) {

@@ -72,7 +72,9 @@ TEST_F(FurnaceRulesTest, ThreeCyclesMakeThreeProductsAndStop) {
     int made = 0;
     for (int frame = 0; frame < 15 * 60; ++frame) {
         // A card view rebuilt on the way asks again; the cycle runs on as it was.
-        if (frame == 200) EXPECT_EQ(run().checkFurnaceReadiness(FurnaceKind::medicine, uid), FurnaceReadiness::producing);
+        if (frame == 200) {
+            EXPECT_EQ(run().checkFurnaceReadiness(FurnaceKind::medicine, uid), FurnaceReadiness::producing);
+        }
         made += static_cast<int>(run().advanceFurnaces(1.0 / 60).size());
     }
     // Fifteen seconds of 1/60 s frames add up a hair short of 15.

@@ -110,7 +110,9 @@ TEST_F(MaterialRulesTest, AMaterialUsedUpInTheRingLeavesTheBoardAlone) {
     EXPECT_EQ(run().getSMaterialByCCId(4), nullptr);
     EXPECT_EQ(player().cntBPCapacity, 1);
     for (int i = 0; i < static_cast<int>(before.size()); ++i)
-        if (i != blueprint) EXPECT_EQ(slot(i), before[static_cast<std::size_t>(i)]) << "slot " << i;
+        if (i != blueprint) {
+            EXPECT_EQ(slot(i), before[static_cast<std::size_t>(i)]) << "slot " << i;
+        }
 }
 
 TEST_F(MaterialRulesTest, UsingAMaterialHealsUpToTheMaximumAndGivesExperience) {
