@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/LineChart.h"
+#include "engine/harness/LineChart.h"
 
 namespace lingka::app {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BalanceBot.h"
+#include "balance/BalanceBot.h"
 
 namespace lingka::app {
 

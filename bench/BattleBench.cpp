@@ -3,11 +3,11 @@
 // thread, with the shipped tables and a new player.
 #include <benchmark/benchmark.h>
 
-#include "core/BattleEngine.h"
+#include "core/explore/BattleEngine.h"
 #include "core/EventManager.h"
 #include "core/GameStartup.h"
-#include "core/MyUtils.h"
-#include "core/ProgressData.h"
+#include "core/data/IdPools.h"
+#include "core/data/GameFiles.h"
 #include "core/RunData.h"
 #include "core/Services.h"
 #include "tests/core/TestSupport.h"
@@ -25,8 +25,8 @@ struct NewPlayer {
     bool ready = false;
     NewPlayer() {
         RunData::resetInstance();
-        ProgressData::resetInstance();
-        MyUtils::resetInstance();
+        GameFiles::resetInstance();
+        IdPools::resetInstance();
         EventManager::resetInstance();
         ready = runLoadSequence().ready();
     }
@@ -35,16 +35,16 @@ struct NewPlayer {
 // The player of `level`'s row against monster mId, skipped from the first strike.
 void skippedBattle(benchmark::State& state, int level, int mId) {
     NewPlayer world;
-    const NPCData* npc = RunData::getMonsterDataById(mId);
-    const PlayerLevelData* row = RunData::getPlayerLevelDataByLv(level);
+    const NPCData* npc = RunData::monsterRow(mId);
+    const PlayerLevelData* row = RunData::levelRow(level);
     if (!world.ready || !npc || !row) {
         state.SkipWithError("tables missing");
         return;
     }
-    PlayerGameData p = RunData::instance().playerData;
+    PlayerRecord p = RunData::instance().playerData;
     p.finalAttack = row->attack;
     p.finalDefense = row->defense;
-    p.finalHealth = p.cntHealth = row->health;
+    p.finalHealth = p.currentHealth = row->health;
     p.finalDodge = row->dodge;
     p.finalAccurate = row->accurate;
     p.finalCrit = row->crit;
@@ -72,7 +72,7 @@ BENCHMARK(BM_SkippedBattle_FirstBoss)->Unit(benchmark::kMicrosecond);
 // Neither side can hit: the skip runs to its cap of 100 000 pairs.
 void BM_SkippedBattle_Capped(benchmark::State& state) {
     Combatant a;
-    a.maxHealth = a.cntHealth = 100;
+    a.maxHealth = a.currentHealth = 100;
     a.attack = 10;
     a.dodge = 1000;
     Combatant b = a;
@@ -94,8 +94,8 @@ void BM_MapTap(benchmark::State& state) {
     RunData& run = RunData::instance();
     int battles = 0;
     for (auto _ : state) {
-        run.playerData.cntEnergy = 100;
-        const ExploreTap tap = run.exploreCardTap(1);
+        run.playerData.currentEnergy = 100;
+        const ExploreTap tap = run.tapMap(1);
         if (tap.dropped())
             benchmark::DoNotOptimize(run.board().receiveFound(tap.drop.ccId, tap.drop.num, CardRect{}));
         else

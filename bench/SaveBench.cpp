@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/ProgressData.h"
+#include "core/data/GameFiles.h"
 #include "core/Services.h"
 #include "tests/core/PlayerRecordFixture.h"
 #include "tests/core/TestSupport.h"
@@ -17,8 +17,8 @@ struct SaveSetup {
     test::TempFolder folder;
     MemoryLog log;
     ScopedServices scope{{.log = &log, .dataFolder = folder.path()}};
-    ProgressData data;
-    PlayerGameData record = test::heavyPlayerRecord();
+    GameFiles data;
+    PlayerRecord record = test::heavyPlayerRecord();
 };
 
 // Serialise, digest, encrypt and encode, without touching the disk.
@@ -61,7 +61,7 @@ void BM_LoadAllTables(benchmark::State& state) {
     ScopedServices scope({.log = &log, .texts = &folder});
     std::size_t rows = 0;
     for (auto _ : state) {
-        ProgressData data;
+        GameFiles data;
         if (!data.loadTables()) state.SkipWithError("table load failed");
         rows = data.commonCardList.size() + data.playerLevelDataList.size() + data.extraJinDan.size();
         benchmark::DoNotOptimize(data);

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/CardEntry.h"
-#include "core/PlayerGameData.h"
+#include "core/board/CardEntry.h"
+#include "core/data/PlayerRecord.h"
 #include "core/Singleton.h"
-#include "core/Tables.h"
+#include "core/data/Tables.h"
 
 namespace lingka {
 
@@ -105,7 +105,7 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-class EventManager : public MySingleton<EventManager> {
+class EventManager : public Singleton<EventManager> {
 public:
     EventManager() = default;
 
@@ -123,22 +123,22 @@ public:
     Event<> playerLevelUpgrade;
     Event<bool> playerAutoExp;
     Event<int> pressedMenu;
-    Event<bool> showPlayerContainer;
-    Event<int, int, int, int> showCommonCardPopup;
-    Event<> closeCommonCardPopup;
-    Event<bool> toggleCloseBtn;
+    Event<bool> showPlayerView;
+    Event<int, int, int, int> showCardPopup;
+    Event<> closeCardPopup;
+    Event<bool> toggleCloseButton;
     Event<int, bool> toggleAutoLearnBook;
-    Event<> updateBackpackHUD;
+    Event<> updateStorageRing;
     Event<int, NPCData, bool> exploreCardBattle;
     Event<int, bool> battleOver;
-    Event<int, int, int, int, int> shopItemDesc;
-    Event<StorageEqpmt> showEqpmtPopup;
+    Event<int, int, int, int, int> showGoodsDetail;
+    Event<EquipmentRecord> showEquipmentPopup;
     Event<int> updateBookLevel;
     Event<int> updatePlayerAttrById;
     Event<int> completeLearnBook;
     Event<int> useMaterialByType;
     Event<int> useMedicineByType;
-    Event<int, int, int> popupRewardDesc;
+    Event<int, int, int> showRewardDetail;
     Event<float> changeBGMVolume;
     Event<float> changeSoundsVolume;
     Event<BoardChange> boardChanged;
@@ -158,24 +158,24 @@ public:
     void callPlayerAutoExp(bool isAuto) { playerAutoExp.raise(isAuto); }
     // menuId: menu value 70000 to 70004.
     void callPressedMenu(int menuId) { pressedMenu.raise(menuId); }
-    void callShowPlayerContainer(bool isShow) { showPlayerContainer.raise(isShow); }
-    // ccpIdx: which card popup; uiId: the card's unique id, or the realm number for a realm card.
-    void callShowCommonCardPopup(int ccpIdx, int ccId, int cpIdx, int uiId) {
-        showCommonCardPopup.raise(ccpIdx, ccId, cpIdx, uiId);
+    void callShowPlayerView(bool isShow) { showPlayerView.raise(isShow); }
+    // popupIndex: which card popup; uiId: the card's unique id, or the realm number for a realm card.
+    void callShowCardPopup(int popupIndex, int ccId, int boardSlot, int uiId) {
+        showCardPopup.raise(popupIndex, ccId, boardSlot, uiId);
     }
-    void callCloseCommonCardPopup() { closeCommonCardPopup.raise(); }
-    void callToggleCloseBtn(bool isActive) { toggleCloseBtn.raise(isActive); }
+    void callCloseCardPopup() { closeCardPopup.raise(); }
+    void callToggleCloseButton(bool isActive) { toggleCloseButton.raise(isActive); }
     // pIdx: book slot 0 to 4.
     void callToggleAutoLearnBook(int pIdx, bool isOn) { toggleAutoLearnBook.raise(pIdx, isOn); }
-    void callUpdateBackpackHUD() { updateBackpackHUD.raise(); }
+    void callUpdateStorageRing() { updateStorageRing.raise(); }
     void callExploreCardBattle(int ecId, const NPCData& cntNPC, bool isBoss) {
         exploreCardBattle.raise(ecId, cntNPC, isBoss);
     }
     void callBattleOver(int ecId, bool isPlayerWin) { battleOver.raise(ecId, isPlayerWin); }
-    void callShopItemDesc(int ccId, int num, int price, int shopIdx, int pNum) {
-        shopItemDesc.raise(ccId, num, price, shopIdx, pNum);
+    void callShowGoodsDetail(int ccId, int num, int price, int shopIdx, int pNum) {
+        showGoodsDetail.raise(ccId, num, price, shopIdx, pNum);
     }
-    void callShowEqpmtPopup(const StorageEqpmt& cntSE) { showEqpmtPopup.raise(cntSE); }
+    void callShowEquipmentPopup(const EquipmentRecord& cntSE) { showEquipmentPopup.raise(cntSE); }
     void callUpdateBookLevel(int pIdx) { updateBookLevel.raise(pIdx); }
     // aIdx: attribute index; the player screen refreshes them all anyway.
     void callUpdatePlayerAttrById(int aIdx) { updatePlayerAttrById.raise(aIdx); }
@@ -184,7 +184,7 @@ public:
     void callUseMaterialByType(int aIdx) { useMaterialByType.raise(aIdx); }
     // aIdx: pill effect type.
     void callUseMedicineByType(int aIdx) { useMedicineByType.raise(aIdx); }
-    void callPopupRewardDesc(int rType, int rIdx, int getStat) { popupRewardDesc.raise(rType, rIdx, getStat); }
+    void callShowRewardDetail(int rType, int rIdx, int claimed) { showRewardDetail.raise(rType, rIdx, claimed); }
     // vValue: 0 to 1.
     void callChangeBGMVolume(float vValue) { changeBGMVolume.raise(vValue); }
     void callChangeSoundsVolume(float vValue) { changeSoundsVolume.raise(vValue); }

@@ -1,10 +1,10 @@
 #include "core/GameStartup.h"
-#include "core/RecordInvariants.h"
+#include "core/data/RecordInvariants.h"
 
 #include <utility>
 
 #include "core/EventManager.h"
-#include "core/ProgressData.h"
+#include "core/data/GameFiles.h"
 #include "core/Services.h"
 
 namespace lingka {
@@ -24,7 +24,7 @@ std::string keptAsideText(const std::optional<std::filesystem::path>& keptAside)
 }
 
 void tellSaveFailure() {
-    if (auto text = ProgressData::instance().takeSaveFailureNotice())
+    if (auto text = GameFiles::instance().takeSaveFailureNotice())
         EventManager::instance().callShowWarningPopup(*text, true);
 }
 
@@ -33,9 +33,9 @@ void tellSaveFailure() {
 StartupOutcome runLoadSequence() {
     StartupOutcome outcome;
     RunData& run = RunData::instance();
-    ProgressData& progress = ProgressData::instance();
+    GameFiles& progress = GameFiles::instance();
 
-    outcome.clockValid = run.isRegisterTimeValid();
+    outcome.clockValid = run.isClockAfterRelease();
     if (!outcome.clockValid) {
         logInfo("作弊玩家");
         return outcome;
@@ -45,10 +45,10 @@ StartupOutcome runLoadSequence() {
     if (!outcome.tablesLoaded) return outcome;
 
     pendingLoadNotice().reset();
-    const bool hasSave = progress.checkSavePath();
+    const bool hasSave = progress.saveExists();
     bool unreadable = false;
-    if (hasSave || progress.checkBackupPath()) {
-        std::optional<PlayerGameData> loaded;
+    if (hasSave || progress.backupExists()) {
+        std::optional<PlayerRecord> loaded;
         if (hasSave) {
             loaded = progress.loadGame();
             // A refused file is moved out of the way before anything can replace it.
@@ -66,14 +66,14 @@ StartupOutcome runLoadSequence() {
                 logWarning("已从备份存档读档");
             }
         }
-        if (loaded && loaded->newPlayer == 1) {
+        if (loaded && loaded->enteredMainGame == 1) {
             // The resources are built while the constructed record is still in
             // place: the weights stay, and the first map's record that it adds
             // goes with that record instead of doubling the loaded one's.
             run.initPlayerResources();
             run.playerData = std::move(*loaded);
-            run.initCardPool();
-            run.initADCountRewards();
+            run.initBoard();
+            run.initVideoCountRewards();
             // What the binding could not repair is logged, for a report from the field.
             // The record was just read from its text, so the save round trip is skipped:
             // it would encode and parse the whole record again on every start.
@@ -89,8 +89,8 @@ StartupOutcome runLoadSequence() {
     }
 
     // A save of a player who quit during the intro story starts over too.
-    run.playerData = PlayerGameData{};
-    run.initGameData();
+    run.playerData = PlayerRecord{};
+    run.startNewGame();
     progress.saveGame(run.playerData);
     if (unreadable) outcome.loadNotice = "存档无法读取。" + keptAsideText(outcome.keptAside) + "\n新的修仙之旅就此开始。";
     pendingLoadNotice() = outcome.loadNotice;
@@ -100,13 +100,13 @@ StartupOutcome runLoadSequence() {
 MainGameEntry enterMainGame() {
     MainGameEntry entry;
     RunData& run = RunData::instance();
-    ProgressData& progress = ProgressData::instance();
+    GameFiles& progress = GameFiles::instance();
 
-    if (progress.checkSavePath() && run.playerData.newPlayer == 1) {
+    if (progress.saveExists() && run.playerData.enteredMainGame == 1) {
         entry.offline = run.settleOfflineRewards();
-        run.offlineLearningBooks();
+        run.catchUpBooks();
     }
-    run.playerData.newPlayer = 1;
+    run.playerData.enteredMainGame = 1;
     entry.saved = progress.saveGame(run.playerData);
     entry.loadNotice = std::exchange(pendingLoadNotice(), std::nullopt);
     tellSaveFailure();
@@ -119,15 +119,15 @@ MainGameEntry resumeMainGame() {
     MainGameEntry entry;
     RunData& run = RunData::instance();
     OfflineReport report = run.settleOfflineRewards();
-    run.offlineLearningBooks();
+    run.catchUpBooks();
     if (report.exp > 0 || report.energy > 0) entry.offline = std::move(report);
-    entry.saved = ProgressData::instance().saveGame(run.playerData);
+    entry.saved = GameFiles::instance().saveGame(run.playerData);
     tellSaveFailure();
     return entry;
 }
 
 bool autosaveGame() {
-    const bool saved = ProgressData::instance().saveGame(RunData::instance().playerData);
+    const bool saved = GameFiles::instance().saveGame(RunData::instance().playerData);
     if (saved) logInfo("已自动保存");
     tellSaveFailure();
     return saved;
@@ -135,8 +135,8 @@ bool autosaveGame() {
 
 bool saveAtPauseOrExit() {
     RunData& run = RunData::instance();
-    run.updatePlayerGameData();
-    const bool saved = ProgressData::instance().saveGame(run.playerData);
+    run.storeRunState();
+    const bool saved = GameFiles::instance().saveGame(run.playerData);
     tellSaveFailure();
     return saved;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "core/CardEntry.h"
+#include "core/board/CardEntry.h"
 
 namespace lingka {
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/MyUtils.h"
-#include "core/ProgressData.h"
+#include "core/data/IdPools.h"
+#include "core/RandomDraws.h"
+#include "core/TextFormat.h"
+#include "core/data/GameFiles.h"
 #include "core/Services.h"
 
 namespace lingka {
@@ -38,14 +40,14 @@ double addSaturating(double value, double delta) {
     return sum > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
 }
 
-const std::array<int, 15> RunData::cctValues = [] {
+const std::array<int, 15> RunData::cardTypeValues = [] {
     std::array<int, 15> values{};
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = static_cast<int>(commonCardType::explore) + static_cast<int>(i);
     return values;
 }();
 
-const std::array<std::string_view, 78> RunData::firstNameArr{
+const std::array<std::string_view, 78> RunData::firstNames{
     "风",   "云",   "凌",   "墨",   "萧",   "叶",   "苏",   "林",   "沈",   "顾",   "柳",   "白",   "洛",
     "花",   "燕",   "秦",   "谢",   "陆",   "江",   "闻",   "雪",   "月",   "星",   "霜",   "泉",   "溪",
     "竹",   "松",   "枫",   "鹤",   "岚",   "崖",   "舟",   "镜",   "琴",   "玉",   "钟",   "剑",   "药",
@@ -54,7 +56,7 @@ const std::array<std::string_view, 78> RunData::firstNameArr{
     "冲虚", "清微", "洞灵", "璇玑", "天衡", "昭明", "玄览", "守一", "广成", "南华", "冲默", "湛然", "全真",
 };
 
-const std::array<std::string_view, 108> RunData::lastNameArr{
+const std::array<std::string_view, 108> RunData::lastNames{
     "忘忧", "问道", "守拙", "知微", "无为", "通明", "见素", "抱朴", "栖云", "观澜", "听雨", "踏雪",
     "扶摇", "乘虚", "步天", "凌虚", "御风", "摘星", "含光", "守静", "归一", "洞玄", "忘尘", "出尘",
     "知白", "若愚", "闻道", "希声", "无涯", "渡厄", "青锋", "无垢", "长生", "不惑", "无妄", "天衍",
@@ -68,49 +70,49 @@ const std::array<std::string_view, 108> RunData::lastNameArr{
 
 RunData::RunData() = default;
 
-bool RunData::isRegisterTimeValid() const { return services().clock->now() >= releaseTime; }
+bool RunData::isClockAfterRelease() const { return services().clock->now() >= releaseTime; }
 
-void RunData::initGameData() {
-    initPlayerGameData();
-    initCardPool();
+void RunData::startNewGame() {
+    initPlayerRecord();
+    initBoard();
     initSignRecords();
-    initADCountRewards();
+    initVideoCountRewards();
 }
 
-void RunData::initPlayerGameData() {
-    PlayerGameData& p = playerData;
+void RunData::initPlayerRecord() {
+    PlayerRecord& p = playerData;
     const std::int64_t now = services().clock->now();
 
-    p.giftRecord = 0;
-    p.newPlayer = 0;
+    p.giftCardClaimed = 0;
+    p.enteredMainGame = 0;
     p.playerName = getRandomName();
 
-    p.cntBPCapacity = 0;
-    p.adStat = 0;
-    p.adLastFreshTime = now;
-    p.adRecords.assign(5, 0);
-    p.adCountTimes = 0;
-    p.adStartTime = 0;
+    p.ringItemCount = 0;
+    p.videoBonusOn = 0;
+    p.lastDailyRefresh = now;
+    p.videosToday.assign(5, 0);
+    p.videosWatched = 0;
+    p.videoBonusStart = 0;
     p.registerTime = now;
 
-    p.cardPoolColumns = 12;
-    p.cardPoolTotalNum = baseCPRows * p.cardPoolColumns;
-    extraCPColumns = p.cardPoolColumns - baseCPColumns;
+    p.boardColumns = 12;
+    p.boardSlotCount = boardRows * p.boardColumns;
+    extraBoardColumns = p.boardColumns - baseBoardColumns;
 
-    p.cntEnergy = 200;
+    p.currentEnergy = 200;
     p.maxEnergy = 200;
     p.mainCurrency = 0;
-    p.cHash = build::kSavePassphrase;
+    p.integrityMarker = build::kSavePassphrase;
     p.advMaterials.assign(5, 0);
 
     p.autoExp = 0;
-    p.expCD = 3;
-    p.cntExp = 0;
+    p.expInterval = 3;
+    p.currentExp = 0;
     p.mainLevel = 1;
-    setPlayerlevelData();  // maxEnergy becomes the row's limit; cntEnergy stays 200
+    applyLevelRow();  // maxEnergy becomes the row's limit; currentEnergy stays 200
 
-    p.eqpmtAttack = p.eqpmtDefense = p.eqpmtHealth = p.eqpmtAccurate = p.eqpmtDodge = 0;
-    p.eqpmtCrit = p.eqpmtCritDamage = p.eqpmtDoubleHitChance = p.eqpmtReflectChance = 0;
+    p.equipmentAttack = p.equipmentDefense = p.equipmentHealth = p.equipmentAccurate = p.equipmentDodge = 0;
+    p.equipmentCrit = p.equipmentCritDamage = p.equipmentDoubleHitChance = p.equipmentReflectChance = 0;
     p.bookExpValue = 0;
     p.bookAttack = p.bookDefense = p.bookHealth = p.bookAccurate = p.bookDodge = 0;
     p.bookCrit = p.bookCritDamage = p.bookDoubleHitChance = p.bookReflectChance = 0;
@@ -124,7 +126,7 @@ void RunData::initPlayerGameData() {
     setDaoJiAttrs();
     p.jindanData = {};
     initJinDanAttrs();
-    p.yuanyinData = {};
+    p.yuanyingData = {};
     p.huashenData = {};
     p.lianxuData = {};
     p.lianxuData.normalRecord = 1;
@@ -134,56 +136,56 @@ void RunData::initPlayerGameData() {
     initHeTiData();
 
     updatePlayerAttrs();
-    p.cntHealth = p.finalHealth;
+    p.currentHealth = p.finalHealth;
 
-    initManufactoryByType(1);
-    initManufactoryByType(2);
-    initManufactoryByType(3);
+    initManufactory(1);
+    initManufactory(2);
+    initManufactory(3);
 
     initPlayerResources();
 }
 
-void RunData::initCardPool() {
-    if (playerData.newPlayer != 0) {
-        loadPlayerGameData();
+void RunData::initBoard() {
+    if (playerData.enteredMainGame != 0) {
+        bindLoadedRecord();
     } else {
-        auto& cards = cpCards();
+        auto& cards = boardEntries();
         cards.push_back(CardEntry::menu(static_cast<int>(menuType::shop)).text);
         cards.push_back(CardEntry::menu(static_cast<int>(menuType::character)).text);
         cards.push_back(CardEntry::card(static_cast<int>(commonCardType::explore), 1, 1).text);
-        while (cards.size() < static_cast<std::size_t>(std::max(playerData.cardPoolTotalNum, 0)))
+        while (cards.size() < static_cast<std::size_t>(std::max(playerData.boardSlotCount, 0)))
             cards.emplace_back(emptyCardEntry);
     }
     initGiftCodeRewards();
     initSignRecords();
 }
 
-void RunData::loadPlayerGameData() {
+void RunData::bindLoadedRecord() {
     // The board and storage lists are playerData's own, so binding is only
     // the derived values, after the record is repaired and the board checked.
-    PlayerGameData& p = playerData;
+    PlayerRecord& p = playerData;
     repairLevelData();
     // Cultivation ticks need a period; every player has had 3 seconds.
-    if (!(p.expCD > 0)) {
+    if (!(p.expInterval > 0)) {
         logWarning("存档的修炼间隔无效，改为3秒");
-        p.expCD = 3;
+        p.expInterval = 3;
     }
     const std::int64_t now = services().clock->now();
-    if (p.adLastFreshTime > now) {
+    if (p.lastDailyRefresh > now) {
         logWarning("存档的每日刷新时间在未来，改为现在");
-        p.adLastFreshTime = now;
+        p.lastDailyRefresh = now;
     }
-    checkCardPoolEntries();
-    extraCPColumns = p.cardPoolColumns - baseCPColumns;
+    repairBoardEntries();
+    extraBoardColumns = p.boardColumns - baseBoardColumns;
     setDaoJiAttrs();
     updatePlayerAttrs();
-    checkCntHealth();
-    checkBookUnlock();
-    updateAccessShopList();
+    clampHealth();
+    unlockBookSlots();
+    updateOpenShops();
 }
 
 bool RunData::repairLevelData() {
-    const auto& levels = ProgressData::instance().playerLevelDataList;
+    const auto& levels = GameFiles::instance().playerLevelDataList;
     if (levels.empty()) return false;
     int lowest = levels.front().level;
     int highest = levels.front().level;
@@ -192,37 +194,37 @@ bool RunData::repairLevelData() {
         highest = std::max(highest, row.level);
     }
     highest = std::min(highest, maxMainLevel);
-    PlayerGameData& p = playerData;
+    PlayerRecord& p = playerData;
     const int level = std::clamp(p.mainLevel, lowest, std::max(lowest, highest));
     if (level != p.mainLevel) {
         logWarning("存档的境界等级" + std::to_string(p.mainLevel) + "超出范围，改为" + std::to_string(level));
         p.mainLevel = level;
     }
-    return setPlayerlevelData();
+    return applyLevelRow();
 }
 
 void RunData::initPlayerResources() {
     initLianQiNormalWeights();
-    initLianQiADWeights();
-    updateSExploreCardById(1);
-    updateAccessShopList();
+    initLianQiVideoWeights();
+    addMapRecord(1);
+    updateOpenShops();
 }
 
-void RunData::updatePlayerGameData() {
+void RunData::storeRunState() {
     const std::int64_t now = services().clock->now();
     playerData.offlineTime = now;
-    logInfo("offlineTime:" + std::to_string(now) + "|time:" + MyUtils::formatTimestampToDateTime(now));
-    MyUtils::instance().storeRecycleIds(playerData);
-    updateSManufactoryOfflineTime();
+    logInfo("offlineTime:" + std::to_string(now) + "|time:" + TextFormat::dateTimeText(now));
+    IdPools::instance().storeInto(playerData);
+    stampManufactoryOfflineTime();
 }
 
-std::int64_t RunData::getPlayerGameTime() const {
+std::int64_t RunData::playerGameSeconds() const {
     return subSaturating(services().clock->now(), playerData.registerTime);
 }
 
 std::string RunData::getRandomName() {
-    const auto& first = firstNameArr[static_cast<std::size_t>(MyUtils::getRandomInt(0, int(firstNameArr.size()) - 1))];
-    const auto& last = lastNameArr[static_cast<std::size_t>(MyUtils::getRandomInt(0, int(lastNameArr.size()) - 1))];
+    const auto& first = firstNames[static_cast<std::size_t>(RandomDraws::intBetween(0, int(firstNames.size()) - 1))];
+    const auto& last = lastNames[static_cast<std::size_t>(RandomDraws::intBetween(0, int(lastNames.size()) - 1))];
     playerData.playerName = std::string(first) + std::string(last);
     return playerData.playerName;
 }

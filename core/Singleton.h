@@ -1,5 +1,5 @@
-// Base of the process-wide objects (RunData, ProgressData, EventManager,
-// MyUtils): created on first use, under a lock with a second check inside it.
+// Base of the process-wide objects (RunData, GameFiles, EventManager,
+// IdPools): created on first use, under a lock with a second check inside it.
 // resetInstance() drops the instance so that a test or a fresh run starts
 // from a newly constructed one.
 #pragma once
@@ -11,7 +11,7 @@
 namespace lingka {
 
 template <class T>
-class MySingleton {
+class Singleton {
 public:
     static T& instance() {
         T* p = ptr().load(std::memory_order_acquire);
@@ -35,7 +35,7 @@ public:
     }
 
 protected:
-    MySingleton() = default;
+    Singleton() = default;
 
 private:
     static std::atomic<T*>& ptr() {

@@ -6,7 +6,7 @@
 #include <random>
 #include <system_error>
 
-#include "engine/GameHooks.h"
+#include "engine/harness/GameHooks.h"
 #include "lingka/BuildSettings.h"
 #include "platform/DataFolder.h"
 

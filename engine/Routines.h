@@ -4,13 +4,13 @@
 // handle that cancels it; cancelling destroys its frame at once, or, when the
 // routine is the one running, as soon as it next suspends.
 //
-//     Routine SaveRoutine(MainScreen& s) {
+//     Routine saveRoutine(MainScreen& s) {
 //         while (true) {
 //             co_await waitGame(10);
 //             s.save();
 //         }
 //     }
-//     routines_.add(scheduler.start(SaveRoutine(*this)));
+//     routines_.add(scheduler.start(saveRoutine(*this)));
 //
 // A routine starts at once and runs to its first wait. Waits are free of
 // drift: a routine resumed for a wait due at t that waits s more is due at

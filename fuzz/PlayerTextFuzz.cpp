@@ -3,8 +3,7 @@
 // valid UTF-8; the code is upper-cased and looked up without a crash.
 #include <stdexcept>
 
-#include "core/MyUtils.h"
-#include "core/ProgressData.h"
+#include "core/data/GameFiles.h"
 #include "core/RunData.h"
 #include "engine/Utf8.h"
 #include "fuzz/FuzzWorld.h"
@@ -15,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::enterWorld();
     const std::string text{fuzz::bytesOf(data, size)};
 
-    PlayerGameData record;
+    PlayerRecord record;
     record.playerName = text;
-    record.cHash = std::string(build::kSavePassphrase);
-    auto& pd = ProgressData::instance();
-    const PlayerGameData back = pd.decodeSave(pd.encodeSave(record));
+    record.integrityMarker = std::string(build::kSavePassphrase);
+    auto& pd = GameFiles::instance();
+    const PlayerRecord back = pd.decodeSave(pd.encodeSave(record));
     if (engine::sanitizeUtf8(back.playerName) != back.playerName) throw std::logic_error("a saved name is not UTF-8");
     if (text.size() < 64 && engine::sanitizeUtf8(text) == text && back.playerName != text)
         throw std::logic_error("a valid name changed in the save");

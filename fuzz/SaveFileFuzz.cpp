@@ -2,13 +2,13 @@
 // it never crashes, hangs or reads out of bounds.
 #include <exception>
 
-#include "core/ProgressData.h"
+#include "core/data/GameFiles.h"
 #include "fuzz/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     lingka::fuzz::enterWorld();
     try {
-        (void)lingka::ProgressData::instance().decodeSave(lingka::fuzz::bytesOf(data, size));
+        (void)lingka::GameFiles::instance().decodeSave(lingka::fuzz::bytesOf(data, size));
     } catch (const std::exception&) {
     }
     return 0;

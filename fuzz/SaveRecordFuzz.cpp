@@ -9,8 +9,8 @@
 
 #include "core/EventManager.h"
 #include "core/GameStartup.h"
-#include "core/MyUtils.h"
-#include "core/ProgressData.h"
+#include "core/data/IdPools.h"
+#include "core/data/GameFiles.h"
 #include "core/RunData.h"
 #include "fuzz/FuzzWorld.h"
 #include "lingka/BuildSettings.h"
@@ -21,16 +21,16 @@ using namespace lingka;
 
 void resetSingletons() {
     RunData::resetInstance();
-    ProgressData::resetInstance();
-    MyUtils::resetInstance();
+    GameFiles::resetInstance();
+    IdPools::resetInstance();
     EventManager::resetInstance();
 }
 
 // The file the game would read for that record text.
 std::string signedFile(const std::string& recordText) {
     const nlohmann::ordered_json envelope{{"data", recordText},
-                                          {"hash", ProgressData::CalculateDataHash(recordText)}};
-    return ProgressData::instance().docEncrypt(
+                                          {"hash", GameFiles::dataHash(recordText)}};
+    return GameFiles::instance().encrypt(
         envelope.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     resetSingletons();
-    const auto savePath = services().dataFolder / ProgressData::kSaveFileName;
-    std::filesystem::remove(services().dataFolder / (std::string(ProgressData::kSaveFileName) + ".bak"));
+    const auto savePath = services().dataFolder / GameFiles::kSaveFileName;
+    std::filesystem::remove(services().dataFolder / (std::string(GameFiles::kSaveFileName) + ".bak"));
     {
         std::ofstream out(savePath, std::ios::binary | std::ios::trunc);
         out << signedFile(text);
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!outcome.ready()) return 0;
     if (outcome.returningPlayer) (void)enterMainGame();
     if (!autosaveGame()) throw std::logic_error("a loaded record could not be saved");
-    auto& pd = ProgressData::instance();
+    auto& pd = GameFiles::instance();
     const std::string first = toJsonText(RunData::instance().playerData);
     if (toJsonText(pd.decodeSave(pd.encodeSave(RunData::instance().playerData))) != first)
         throw std::logic_error("a save and a load changed the record");

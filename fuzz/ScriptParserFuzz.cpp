@@ -1,5 +1,5 @@
 // Any text as a driver script: parsed into commands or a script mistake.
-#include "engine/Script.h"
+#include "engine/harness/Script.h"
 #include "fuzz/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,7 +2,7 @@
 // game's and the content checker's read: rows or errors, never a crash.
 #include <tuple>
 
-#include "core/TableReader.h"
+#include "core/data/TableReader.h"
 #include "fuzz/FuzzWorld.h"
 
 namespace {
@@ -10,9 +10,9 @@ namespace {
 using namespace lingka;
 
 using AllTables =
-    std::tuple<CommonCard, ExploreCard, BluePrintCard, MedicineFurnace, EqpmtFurnace, MedicineItem, EqpmtItem,
-               PlayerLevelData, NPCData, ShopData, ShopItem, BookItem, ADShopItem, ManufactoryItem, ExtraLevelLianQi,
-               ExtraLevelDaoJi, ExtraLevelJinDan, ExtraLevelYuanYin, ExtraLevelHuaShen, SignReward, ADCountReward,
+    std::tuple<CommonCard, ExploreCard, BlueprintRecipe, MedicineFurnace, EquipmentFurnace, MedicineItem, EquipmentItem,
+               PlayerLevelData, NPCData, ShopData, ShopItem, BookItem, VideoShopItem, ManufactoryItem, ExtraLevelLianQi,
+               ExtraLevelDaoJi, ExtraLevelJinDan, ExtraLevelYuanYing, ExtraLevelHuaShen, SignReward, VideoCountReward,
                GiftCodeReward>;
 
 template <class Record>

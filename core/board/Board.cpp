@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "core/EventManager.h"
-#include "core/ProgressData.h"
+#include "core/data/GameFiles.h"
 #include "core/RunData.h"
 #include "core/Services.h"
 
@@ -16,7 +16,7 @@ namespace lingka {
 
 namespace {
 
-// bpId of a stack in the storage ring or a map in the map collection.
+// location of a stack in the storage ring or a map in the map collection.
 constexpr int putAwayFlag = 1;
 
 int typeValue(RunData::commonCardType type) { return static_cast<int>(type); }
@@ -26,12 +26,12 @@ std::string entryOf(int type, int ccId, int last) { return CardEntry::card(type,
 
 std::string mapEntry(int ccId, int ecId) { return entryOf(typeValue(RunData::commonCardType::explore), ccId, ecId); }
 
-std::string eqpmtEntry(const StorageEqpmt& piece) {
-    return entryOf(typeValue(RunData::commonCardType::eqpmt), piece.ccId, piece.uniqueId);
+std::string equipmentEntry(const EquipmentRecord& piece) {
+    return entryOf(typeValue(RunData::commonCardType::equipment), piece.ccId, piece.uniqueId);
 }
 
 std::string goodsText(int ccId, int num) {
-    const std::string name = RunData::getCommonCardNameById(ccId);
+    const std::string name = RunData::cardNameOf(ccId);
     return num > 1 ? name + "×" + std::to_string(num) : name;
 }
 
@@ -56,7 +56,7 @@ BoardChange rebuiltSlot(int slot) {
 // A stack's card redrawn, or its record deleted and the card taken away. A
 // stack kept in the ring has no card to take away.
 BoardChange updateStackCard(RunData& run, int ccId, bool isDestroy, void (RunData::*deleteRecord)(int)) {
-    const int slot = run.getCommonCardCPIdx(ccId, true, 0);
+    const int slot = run.slotOfCard(ccId, true, 0);
     if (!isDestroy) {
         if (slot < 0) return refused();
         BoardChange change;
@@ -73,11 +73,11 @@ std::string menuTitle(int menu) {
 }
 
 bool slotOnBoard(const RunData& run, int slot) {
-    return slot >= 0 && slot < static_cast<int>(run.playerData.cardPoolList.size());
+    return slot >= 0 && slot < static_cast<int>(run.playerData.boardEntries.size());
 }
 
 // The slot the goods take: the one given, else the first empty one (-1: none).
-int slotFor(const RunData& run, int intoSlot) { return intoSlot >= 0 ? intoSlot : run.getCPEmptyIdx(); }
+int slotFor(const RunData& run, int intoSlot) { return intoSlot >= 0 ? intoSlot : run.firstEmptySlot(); }
 
 // The placing helpers below give nothing when the goods need a slot and none
 // is free; the board is then as it was.
@@ -86,42 +86,42 @@ int slotFor(const RunData& run, int intoSlot) { return intoSlot >= 0 ? intoSlot 
 // ring or on the board, else a new card.
 std::optional<BoardChange> placeAsMaterial(RunData& run, int ccId, int num, std::optional<CardRect> flyFrom,
                                            int intoSlot) {
-    const int type = RunData::getCCTValueByCCId(ccId);
+    const int type = RunData::cardTypeValue(ccId);
     BoardChange change;
-    if (const StorageMaterial* material = run.getSMaterialByCCId(ccId); material && material->bpId == putAwayFlag) {
-        run.updateSMaterialById(ccId, type, num, false);
-        const int ring = run.getMenuCardCPIdx(menuValue(RunData::menuType::backpack));
+    if (const MaterialRecord* material = run.findMaterial(ccId); material && material->location == putAwayFlag) {
+        run.addOrSetMaterial(ccId, type, num, false);
+        const int ring = run.slotOfMenuCard(menuValue(RunData::menuType::storageRing));
         if (flyFrom && ring >= 0)
             change.fly = FlyCard{ccId, num, ring, *flyFrom};
         else
             change.notices.push_back(BoardNotice{goodsText(ccId, num) + "已放入储物戒指", false});
         return change;
     }
-    if (const int stack = run.getCommonCardCPIdx(ccId, true, 0); stack >= 0) {
-        run.updateSMaterialById(ccId, type, num, false);
+    if (const int stack = run.slotOfCard(ccId, true, 0); stack >= 0) {
+        run.addOrSetMaterial(ccId, type, num, false);
         change.refreshed.push_back(stack);
         if (flyFrom) change.fly = FlyCard{ccId, num, stack, *flyFrom};
         return change;
     }
     const int slot = slotFor(run, intoSlot);
     if (slot < 0) return std::nullopt;
-    run.cpCards()[static_cast<std::size_t>(slot)] = entryOf(type, ccId, ccId);
-    run.updateSMaterialById(ccId, type, num, false);
+    run.boardEntries()[static_cast<std::size_t>(slot)] = entryOf(type, ccId, ccId);
+    run.addOrSetMaterial(ccId, type, num, false);
     change.rebuilt.push_back(slot);
     return change;
 }
 
 std::optional<BoardChange> placeMedicine(RunData& run, int ccId, int num, int intoSlot) {
     BoardChange change;
-    if (const int stack = run.getCommonCardCPIdx(ccId, true, 0); stack >= 0) {
-        run.updateSMedicineById(ccId, num, false);
+    if (const int stack = run.slotOfCard(ccId, true, 0); stack >= 0) {
+        run.addOrSetMedicine(ccId, num, false);
         change.refreshed.push_back(stack);
         return change;
     }
     const int slot = slotFor(run, intoSlot);
     if (slot < 0) return std::nullopt;
-    run.cpCards()[static_cast<std::size_t>(slot)] = entryOf(typeValue(RunData::commonCardType::medicine), ccId, ccId);
-    run.updateSMedicineById(ccId, num, false);
+    run.boardEntries()[static_cast<std::size_t>(slot)] = entryOf(typeValue(RunData::commonCardType::medicine), ccId, ccId);
+    run.addOrSetMedicine(ccId, num, false);
     change.rebuilt.push_back(slot);
     return change;
 }
@@ -131,15 +131,15 @@ std::optional<BoardChange> placeMedicine(RunData& run, int ccId, int num, int in
 // a new map, its record is created.
 std::optional<BoardChange> placeMap(RunData& run, int ccId, int ecId, int intoSlot) {
     const std::string entry = mapEntry(ccId, ecId);
-    const StorageExploreCard* owned = run.getSExploreCardById(ecId);
-    if (owned && (owned->bpId == putAwayFlag || run.getCPIdxOfEntry(entry) >= 0)) {
+    const MapRecord* owned = run.findMap(ecId);
+    if (owned && (owned->location == putAwayFlag || run.slotOfEntry(entry) >= 0)) {
         logInfo("已拥有地图: " + std::to_string(ecId));
         return refused();
     }
     const int slot = slotFor(run, intoSlot);
     if (slot < 0) return std::nullopt;
-    if (!owned) run.updateSExploreCardById(ecId);
-    run.cpCards()[static_cast<std::size_t>(slot)] = entry;
+    if (!owned) run.addMapRecord(ecId);
+    run.boardEntries()[static_cast<std::size_t>(slot)] = entry;
     return rebuiltSlot(slot);
 }
 
@@ -153,7 +153,7 @@ std::optional<BoardChange> placeGoods(RunData& run, int ccId, int num, std::opti
         logError("无法放入卡池，找不到卡牌: " + std::to_string(ccId));
         return refused();
     }
-    const int type = RunData::getCCTValueByIdx(card->cardType - 1);
+    const int type = RunData::cardTypeValueAt(card->cardType - 1);
     switch (*kind) {
         case CardKind::map: return placeMap(run, ccId, card->subId, intoSlot);
         case CardKind::materialStack: return placeAsMaterial(run, ccId, num, flyFrom, intoSlot);
@@ -165,10 +165,10 @@ std::optional<BoardChange> placeGoods(RunData& run, int ccId, int num, std::opti
             if (slot < 0) return std::nullopt;
             int last = ccId;
             if (*kind == CardKind::instance)
-                last = run.updateStorageDataOnCP(type, ccId, num);
+                last = run.addStoredRecord(type, ccId, num);
             else if (card->cardType == 4)
-                run.addSBookById(ccId);
-            run.cpCards()[static_cast<std::size_t>(slot)] = entryOf(type, ccId, last);
+                run.addBook(ccId);
+            run.boardEntries()[static_cast<std::size_t>(slot)] = entryOf(type, ccId, last);
             return rebuiltSlot(slot);
         }
     }
@@ -179,9 +179,9 @@ std::optional<BoardChange> placeGoods(RunData& run, int ccId, int num, std::opti
 // ring while it has room; anything else is named as lost.
 BoardChange arriveWithoutSlot(RunData& run, int ccId, int num) {
     logInfo(std::string(RunData::cardPoolFullText));
-    if (cardKindOfType(RunData::getCardTypeByCCId(ccId)) == CardKind::materialStack && !run.checkBPCapacity()) {
-        run.updateSMaterialById(ccId, RunData::getCCTValueByCCId(ccId), num, false);
-        run.toggleSMaterialBackpackStat(ccId, true);
+    if (cardKindOfType(RunData::cardTypeOf(ccId)) == CardKind::materialStack && !run.isRingFull()) {
+        run.addOrSetMaterial(ccId, RunData::cardTypeValue(ccId), num, false);
+        run.putMaterialInRing(ccId, true);
         BoardChange change;
         change.notices.push_back(BoardNotice{std::string(RunData::cardPoolFullText) + "，" + goodsText(ccId, num) + "已放入储物戒指", false});
         return change;
@@ -214,20 +214,20 @@ int Board::slotsNeeded(const std::vector<Goods>& goods) const {
         if (!kind) return -1;
         switch (*kind) {
             case CardKind::map: {
-                const StorageExploreCard* owned = std::as_const(run_).getSExploreCardById(card->subId);
-                if (owned && (owned->bpId == putAwayFlag || run_.getCPIdxOfEntry(mapEntry(g.ccId, card->subId)) >= 0))
+                const MapRecord* owned = std::as_const(run_).findMap(card->subId);
+                if (owned && (owned->location == putAwayFlag || run_.slotOfEntry(mapEntry(g.ccId, card->subId)) >= 0))
                     break;
                 newStack(*kind, card->subId);
                 break;
             }
             case CardKind::materialStack: {
-                const StorageMaterial* material = std::as_const(run_).getSMaterialByCCId(g.ccId);
-                if ((material && material->bpId == putAwayFlag) || run_.getCommonCardCPIdx(g.ccId, true, 0) >= 0) break;
+                const MaterialRecord* material = std::as_const(run_).findMaterial(g.ccId);
+                if ((material && material->location == putAwayFlag) || run_.slotOfCard(g.ccId, true, 0) >= 0) break;
                 newStack(*kind, g.ccId);
                 break;
             }
             case CardKind::medicineStack:
-                if (run_.getCommonCardCPIdx(g.ccId, true, 0) < 0) newStack(*kind, g.ccId);
+                if (run_.slotOfCard(g.ccId, true, 0) < 0) newStack(*kind, g.ccId);
                 break;
             case CardKind::single:
             case CardKind::instance: ++needed; break;
@@ -238,19 +238,19 @@ int Board::slotsNeeded(const std::vector<Goods>& goods) const {
 
 bool Board::canPlaceAll(const std::vector<Goods>& goods) const {
     const int needed = slotsNeeded(goods);
-    return needed >= 0 && needed <= run_.getCPEmptyNum();
+    return needed >= 0 && needed <= run_.emptySlotCount();
 }
 
 
 bool Board::canTakeOutMaterial(int ccId) const {
-    return std::as_const(run_).getSMaterialByCCId(ccId) &&
-           (run_.getCommonCardCPIdx(ccId, true, 0) >= 0 || run_.checkCardPoolContainer());
+    return std::as_const(run_).findMaterial(ccId) &&
+           (run_.slotOfCard(ccId, true, 0) >= 0 || run_.hasEmptySlot());
 }
 
 bool Board::canTakeOutMap(int ecId) const {
-    const int ccId = RunData::getCommonCardIdBySubType(1, ecId);
-    return std::as_const(run_).getSExploreCardById(ecId) && ccId != 0 &&
-           (run_.getCPIdxOfEntry(mapEntry(ccId, ecId)) >= 0 || run_.checkCardPoolContainer());
+    const int ccId = RunData::cardIdBySubId(1, ecId);
+    return std::as_const(run_).findMap(ecId) && ccId != 0 &&
+           (run_.slotOfEntry(mapEntry(ccId, ecId)) >= 0 || run_.hasEmptySlot());
 }
 
 // ---- Goods arriving ----
@@ -264,7 +264,7 @@ BoardChange Board::receiveFound(int ccId, int num, std::optional<CardRect> flyFr
     // Only stacking goods take the material path; maps, pills, books, realm
     // and gift cards and the instance cards (blueprints, furnaces,
     // equipment) each get their own card as they would from a purchase.
-    const auto kind = cardKindOfType(RunData::getCardTypeByCCId(ccId));
+    const auto kind = cardKindOfType(RunData::cardTypeOf(ccId));
     std::optional<BoardChange> change = kind == CardKind::materialStack
                                             ? placeAsMaterial(run_, ccId, num, flyFrom, -1)
                                             : placeGoods(run_, ccId, num, flyFrom);
@@ -274,7 +274,7 @@ BoardChange Board::receiveFound(int ccId, int num, std::optional<CardRect> flyFr
 BoardChange Board::receiveGranted(const std::vector<Goods>& goods) {
     BoardChange all = refused();
     for (const Goods& g : goods) {
-        const bool stacking = cardKindOfType(RunData::getCardTypeByCCId(g.ccId)) == CardKind::materialStack;
+        const bool stacking = cardKindOfType(RunData::cardTypeOf(g.ccId)) == CardKind::materialStack;
         const BoardChange change = stacking ? receiveFound(g.ccId, g.num) : receiveBought(g.ccId, g.num);
         all.done = all.done || change.done;
         all.merge(change);
@@ -283,19 +283,19 @@ BoardChange Board::receiveGranted(const std::vector<Goods>& goods) {
 }
 
 BoardChange Board::grantMenuCard(int menu) {
-    if (menu < menuValue(RunData::menuType::maps) || menu > menuValue(RunData::menuType::adshop)) {
+    if (menu < menuValue(RunData::menuType::maps) || menu > menuValue(RunData::menuType::videoShop)) {
         logWarning("无法识别的菜单卡: " + std::to_string(menu));
         return refused();
     }
-    if (run_.getMenuCardCPIdx(menu) >= 0) return refused();
-    const int slot = run_.getCPEmptyIdx();
+    if (run_.slotOfMenuCard(menu) >= 0) return refused();
+    const int slot = run_.firstEmptySlot();
     const std::string entry = CardEntry::menu(menu).text;
     if (slot < 0) {
         // A finished map's menu card is placed by placeOwedCards once a slot frees.
         logInfo("卡池已满，菜单卡稍后放入: " + entry);
         return refusedWith(laterText(menuTitle(menu)), false);
     }
-    run_.cpCards()[static_cast<std::size_t>(slot)] = entry;
+    run_.boardEntries()[static_cast<std::size_t>(slot)] = entry;
     return rebuiltSlot(slot);
 }
 
@@ -306,7 +306,7 @@ BoardChange Board::grantDueRealmCards() {
     std::string waiting;
     for (const int ccId : missingRealmCards()) {
         if (!waiting.empty()) waiting += "、";
-        waiting += RunData::getCommonCardNameById(ccId);
+        waiting += RunData::cardNameOf(ccId);
     }
     if (!waiting.empty()) change.notices.push_back(BoardNotice{laterText(waiting), false});
     return change;
@@ -314,10 +314,10 @@ BoardChange Board::grantDueRealmCards() {
 
 std::vector<int> Board::missingRealmCards() const {
     std::vector<int> missing;
-    for (const auto& level : ProgressData::instance().playerLevelDataList) {
+    for (const auto& level : GameFiles::instance().playerLevelDataList) {
         const int ccId = level.extraLevelCardId;
-        if (level.level > run_.playerData.mainLevel || ccId <= 0 || RunData::getCardTypeByCCId(ccId) != 13) continue;
-        if (run_.getCPIdxOfEntry(RunData::getCPCommonCardStr(ccId, true, 0)) >= 0) continue;
+        if (level.level > run_.playerData.mainLevel || ccId <= 0 || RunData::cardTypeOf(ccId) != 13) continue;
+        if (run_.slotOfEntry(RunData::cardEntryText(ccId, true, 0)) >= 0) continue;
         if (std::find(missing.begin(), missing.end(), ccId) == missing.end()) missing.push_back(ccId);
     }
     return missing;
@@ -326,83 +326,83 @@ std::vector<int> Board::missingRealmCards() const {
 // ---- Maps ----
 
 BoardChange Board::grantNextMap(int ecId) {
-    if (!run_.checkNextExploreCard(ecId)) return refused();
+    if (!run_.hasNextMap(ecId)) return refused();
     const int next = ecId + 1;
-    if (run_.getSExploreCardById(next)) {
+    if (run_.findMap(next)) {
         logInfo("已拥有地图: " + std::to_string(next));
         return refused();
     }
-    const int ccId = RunData::getCommonCardIdBySubType(1, next);
+    const int ccId = RunData::cardIdBySubId(1, next);
     if (ccId == 0) {
         logError("找不到地图卡: " + std::to_string(next));
         return refused();
     }
-    run_.updateSExploreCardById(next);
-    const int slot = run_.getCPEmptyIdx();
+    run_.addMapRecord(next);
+    const int slot = run_.firstEmptySlot();
     if (slot < 0) {
-        run_.toggleSECBackpackStat(next, true);
+        run_.putMapInCollection(next, true);
         BoardChange change;
-        change.notices.push_back(BoardNotice{std::string(RunData::cardPoolFullText) + "，" + RunData::getCommonCardNameById(ccId) +
+        change.notices.push_back(BoardNotice{std::string(RunData::cardPoolFullText) + "，" + RunData::cardNameOf(ccId) +
                                         "已放入" + menuTitle(menuValue(RunData::menuType::maps)),
                                     false});
         return change;
     }
-    run_.cpCards()[static_cast<std::size_t>(slot)] = mapEntry(ccId, next);
+    run_.boardEntries()[static_cast<std::size_t>(slot)] = mapEntry(ccId, next);
     return rebuiltSlot(slot);
 }
 
 BoardChange Board::takeOutMap(int ecId) {
-    StorageExploreCard* map = run_.getSExploreCardById(ecId);
-    const int ccId = RunData::getCommonCardIdBySubType(1, ecId);
+    MapRecord* map = run_.findMap(ecId);
+    const int ccId = RunData::cardIdBySubId(1, ecId);
     if (!map || ccId == 0) {
         logWarning("无法取出地图: " + std::to_string(ecId));
         return refused();
     }
     const std::string entry = mapEntry(ccId, ecId);
-    if (run_.getCPIdxOfEntry(entry) >= 0) {
-        map->bpId = RunData::inCardPoolFlag;
+    if (run_.slotOfEntry(entry) >= 0) {
+        map->location = RunData::onBoardLocation;
         return refused();
     }
-    const int slot = run_.getCPEmptyIdx();
+    const int slot = run_.firstEmptySlot();
     if (slot < 0) {
-        map->bpId = putAwayFlag;  // stays in the collection
+        map->location = putAwayFlag;  // stays in the collection
         return refusedWith(std::string(RunData::cardPoolFullText), true);
     }
-    map->bpId = RunData::inCardPoolFlag;
-    run_.cpCards()[static_cast<std::size_t>(slot)] = entry;
+    map->location = RunData::onBoardLocation;
+    run_.boardEntries()[static_cast<std::size_t>(slot)] = entry;
     return rebuiltSlot(slot);
 }
 
 // ---- Materials and pills ----
 
 BoardChange Board::takeOutMaterial(int ccId) {
-    const int type = RunData::getCCTValueByCCId(ccId);
-    if (!run_.getSMaterialByCCId(ccId) || type == 0) {
+    const int type = RunData::cardTypeValue(ccId);
+    if (!run_.findMaterial(ccId) || type == 0) {
         logWarning("无法取出材料: " + std::to_string(ccId));
         return refused();
     }
-    if (const int stack = run_.getCommonCardCPIdx(ccId, true, 0); stack >= 0) {
-        run_.toggleSMaterialBackpackStat(ccId, false);
+    if (const int stack = run_.slotOfCard(ccId, true, 0); stack >= 0) {
+        run_.putMaterialInRing(ccId, false);
         BoardChange change;
         change.refreshed.push_back(stack);
         return change;
     }
-    const int slot = run_.getCPEmptyIdx();
+    const int slot = run_.firstEmptySlot();
     if (slot < 0) {
-        run_.toggleSMaterialBackpackStat(ccId, true);  // stays in the ring
+        run_.putMaterialInRing(ccId, true);  // stays in the ring
         return refusedWith(std::string(RunData::cardPoolFullText), true);
     }
-    run_.toggleSMaterialBackpackStat(ccId, false);
-    run_.cpCards()[static_cast<std::size_t>(slot)] = entryOf(type, ccId, ccId);
+    run_.putMaterialInRing(ccId, false);
+    run_.boardEntries()[static_cast<std::size_t>(slot)] = entryOf(type, ccId, ccId);
     return rebuiltSlot(slot);
 }
 
 BoardChange Board::materialCountChanged(int ccId, bool usedUp) {
-    return updateStackCard(run_, ccId, usedUp, &RunData::deleteSMaterialById);
+    return updateStackCard(run_, ccId, usedUp, &RunData::deleteMaterial);
 }
 
 BoardChange Board::pillCountChanged(int ccId, bool usedUp) {
-    return updateStackCard(run_, ccId, usedUp, &RunData::deleteSMedicineById);
+    return updateStackCard(run_, ccId, usedUp, &RunData::deleteMedicine);
 }
 
 // ---- Blueprints and equipment ----
@@ -412,32 +412,32 @@ BoardChange Board::replaceBlueprint(int slot, int productCcId) {
         logWarning("图纸位置无效: " + std::to_string(slot));
         return refused();
     }
-    run_.cpCards()[static_cast<std::size_t>(slot)] = std::string(RunData::emptyCardEntry);
+    run_.boardEntries()[static_cast<std::size_t>(slot)] = std::string(RunData::emptyCardEntry);
     // The slot given is free, so the product always finds its place.
     BoardChange change = placeGoods(run_, productCcId, 1, std::nullopt, slot).value_or(refused());
     change.done = true;  // the blueprint's card is gone in any case
     change.merge(rebuiltSlot(slot));
     // A product that stacked onto its card left the blueprint's slot empty.
-    if (run_.cpCards()[static_cast<std::size_t>(slot)] == RunData::emptyCardEntry) change.merge(placeOwedCards());
+    if (run_.boardEntries()[static_cast<std::size_t>(slot)] == RunData::emptyCardEntry) change.merge(placeOwedCards());
     return change;
 }
 
-BoardChange Board::putTakenOffInSlot(int slot, const StorageEqpmt& takenOff) {
+BoardChange Board::putTakenOffInSlot(int slot, const EquipmentRecord& takenOff) {
     if (!slotOnBoard(run_, slot)) {
         logWarning("装备位置无效: " + std::to_string(slot));
         return refused();
     }
-    run_.cpCards()[static_cast<std::size_t>(slot)] = eqpmtEntry(takenOff);
+    run_.boardEntries()[static_cast<std::size_t>(slot)] = equipmentEntry(takenOff);
     return rebuiltSlot(slot);
 }
 
-BoardChange Board::returnTakenOff(const StorageEqpmt& piece) {
-    const std::string entry = eqpmtEntry(piece);
-    if (run_.getCPIdxOfEntry(entry) >= 0) return refused();
-    const int slot = run_.getCPEmptyIdx();
+BoardChange Board::returnTakenOff(const EquipmentRecord& piece) {
+    const std::string entry = equipmentEntry(piece);
+    if (run_.slotOfEntry(entry) >= 0) return refused();
+    const int slot = run_.firstEmptySlot();
     // The piece's record is kept unworn; placeOwedCards brings its card back.
-    if (slot < 0) return refusedWith(laterText(RunData::getCommonCardNameById(piece.ccId)), false);
-    run_.cpCards()[static_cast<std::size_t>(slot)] = entry;
+    if (slot < 0) return refusedWith(laterText(RunData::cardNameOf(piece.ccId)), false);
+    run_.boardEntries()[static_cast<std::size_t>(slot)] = entry;
     return rebuiltSlot(slot);
 }
 
@@ -448,7 +448,7 @@ BoardChange Board::clear(int slot) {
         logWarning("卡池位置无效: " + std::to_string(slot));
         return refused();
     }
-    run_.cpCards()[static_cast<std::size_t>(slot)] = std::string(RunData::emptyCardEntry);
+    run_.boardEntries()[static_cast<std::size_t>(slot)] = std::string(RunData::emptyCardEntry);
     BoardChange change = rebuiltSlot(slot);
     change.merge(placeOwedCards());
     return change;
@@ -456,15 +456,15 @@ BoardChange Board::clear(int slot) {
 
 bool Board::swap(int slotA, int slotB) {
     if (!slotOnBoard(run_, slotA) || !slotOnBoard(run_, slotB) || slotA == slotB) return false;
-    std::swap(run_.cpCards()[static_cast<std::size_t>(slotA)], run_.cpCards()[static_cast<std::size_t>(slotB)]);
+    std::swap(run_.boardEntries()[static_cast<std::size_t>(slotA)], run_.boardEntries()[static_cast<std::size_t>(slotB)]);
     return true;
 }
 
 BoardChange Board::placeOwedCards() {
     BoardChange change = refused();
-    auto& cards = run_.cpCards();
+    auto& cards = run_.boardEntries();
     auto place = [&](const std::string& entry) {
-        const int slot = run_.getCPEmptyIdx();
+        const int slot = run_.firstEmptySlot();
         if (slot < 0) return false;
         cards[static_cast<std::size_t>(slot)] = entry;
         change.rebuilt.push_back(slot);
@@ -475,18 +475,18 @@ BoardChange Board::placeOwedCards() {
 
     // Every board carries the market and the player's own card.
     for (const RunData::menuType menu : {RunData::menuType::shop, RunData::menuType::character}) {
-        if (run_.getMenuCardCPIdx(menuValue(menu)) >= 0) continue;
+        if (run_.slotOfMenuCard(menuValue(menu)) >= 0) continue;
         if (!place(menuEntry(menuValue(menu)))) return change;
     }
-    for (const auto& map : run_.sExploreCardList()) {
+    for (const auto& map : run_.mapRecords()) {
         if (map.finishBoss != 1) continue;
-        const ExploreCard* row = RunData::getExploreCardById(map.ecId);
-        const int menu = row ? RunData::getExtraDropMenuType(row->extraDrop) : 0;
-        if (menu == 0 || run_.getMenuCardCPIdx(menu) >= 0) continue;
+        const ExploreCard* row = RunData::mapRow(map.ecId);
+        const int menu = row ? RunData::extraDropMenu(row->extraDrop) : 0;
+        if (menu == 0 || run_.slotOfMenuCard(menu) >= 0) continue;
         if (!place(menuEntry(menu))) return change;
     }
     for (const int ccId : missingRealmCards())
-        if (!place(RunData::getCPCommonCardStr(ccId, true, 0))) return change;
+        if (!place(RunData::cardEntryText(ccId, true, 0))) return change;
 
     // Goods the record holds on the board but no card shows: equipment taken
     // off, and anything a save lost the card of (a board missing from it).
@@ -495,33 +495,33 @@ BoardChange Board::placeOwedCards() {
     auto placeMissing = [&](const std::string& entry) {
         return entry.empty() || !shown.insert(entry).second || place(entry);
     };
-    for (const auto& piece : run_.sEqpmtList()) {
-        if (piece.isWearing != 0 || RunData::getCardTypeByCCId(piece.ccId) != 11) continue;
-        if (!placeMissing(eqpmtEntry(piece))) return change;
+    for (const auto& piece : run_.equipmentRecords()) {
+        if (piece.isWearing != 0 || RunData::cardTypeOf(piece.ccId) != 11) continue;
+        if (!placeMissing(equipmentEntry(piece))) return change;
     }
     // A map's card is known by its map id: an older record may lack the catalogue id.
     std::set<int> mapsShown;
     for (const auto& text : shown)
         if (const CardEntry entry = CardEntry::parse(text); entry.isCard() && entry.cardType() == 1)
             mapsShown.insert(entry.lastField);
-    for (const auto& map : run_.sExploreCardList()) {
-        if (map.bpId != RunData::inCardPoolFlag || !mapsShown.insert(map.ecId).second) continue;
+    for (const auto& map : run_.mapRecords()) {
+        if (map.location != RunData::onBoardLocation || !mapsShown.insert(map.ecId).second) continue;
         const int ccId =
-            RunData::getCardTypeByCCId(map.ccId) == 1 ? map.ccId : RunData::getCommonCardIdBySubType(1, map.ecId);
+            RunData::cardTypeOf(map.ccId) == 1 ? map.ccId : RunData::cardIdBySubId(1, map.ecId);
         if (ccId != 0 && !place(mapEntry(ccId, map.ecId))) return change;
     }
-    auto stackEntry = [](int ccId) { return RunData::getCPCommonCardStr(ccId, true, 0); };
-    auto instanceEntry = [](int ccId, int uniqueId) { return RunData::getCPCommonCardStr(ccId, false, uniqueId); };
-    for (const auto& m : run_.sMaterialList())
-        if (m.bpId == RunData::inCardPoolFlag && m.cpQuantity > 0 && !placeMissing(stackEntry(m.ccId))) return change;
-    for (const auto& m : run_.sMedicineList())
-        if (m.bpId == RunData::inCardPoolFlag && m.quantity > 0 && !placeMissing(stackEntry(m.ccId))) return change;
-    for (const auto& b : run_.sBlueprintList())
-        if (b.bpId == RunData::inCardPoolFlag && !placeMissing(instanceEntry(b.ccId, b.uniqueId))) return change;
-    for (const auto& f : run_.sMFurnaceList())
-        if (f.bpId == RunData::inCardPoolFlag && !placeMissing(instanceEntry(f.ccId, f.uniqueId))) return change;
-    for (const auto& f : run_.sEFurnaceList())
-        if (f.bpId == RunData::inCardPoolFlag && !placeMissing(instanceEntry(f.ccId, f.uniqueId))) return change;
+    auto stackEntry = [](int ccId) { return RunData::cardEntryText(ccId, true, 0); };
+    auto instanceEntry = [](int ccId, int uniqueId) { return RunData::cardEntryText(ccId, false, uniqueId); };
+    for (const auto& m : run_.materialRecords())
+        if (m.location == RunData::onBoardLocation && m.quantity > 0 && !placeMissing(stackEntry(m.ccId))) return change;
+    for (const auto& m : run_.medicineRecords())
+        if (m.location == RunData::onBoardLocation && m.quantity > 0 && !placeMissing(stackEntry(m.ccId))) return change;
+    for (const auto& b : run_.blueprintRecords())
+        if (b.location == RunData::onBoardLocation && !placeMissing(instanceEntry(b.ccId, b.uniqueId))) return change;
+    for (const auto& f : run_.medicineFurnaceRecords())
+        if (f.location == RunData::onBoardLocation && !placeMissing(instanceEntry(f.ccId, f.uniqueId))) return change;
+    for (const auto& f : run_.equipmentFurnaceRecords())
+        if (f.location == RunData::onBoardLocation && !placeMissing(instanceEntry(f.ccId, f.uniqueId))) return change;
     return change;
 }
 
@@ -529,20 +529,20 @@ BoardChange Board::placeOwedCards() {
 
 DropAction Board::resolveDrop(int fromSlot, int toSlot) const {
     if (!slotOnBoard(run_, fromSlot) || !slotOnBoard(run_, toSlot) || fromSlot == toSlot) return DropAction::restore;
-    const CardEntry dragged = run_.getCPCardEntry(fromSlot);
+    const CardEntry dragged = run_.slotEntry(fromSlot);
     if (dragged.isEmpty()) return DropAction::restore;
     if (!dragged.isCard()) return DropAction::swap;  // menu and inert cards only move
 
     using Type = RunData::commonCardType;
-    const CardEntry target = run_.getCPCardEntry(toSlot);
+    const CardEntry target = run_.slotEntry(toSlot);
     const int type = dragged.typeValue;
     const bool isMFMaterial = type == typeValue(Type::medicine_furnace_material);
-    const bool isEFMaterial = type == typeValue(Type::eqpmt_furnace_material);
+    const bool isEFMaterial = type == typeValue(Type::equipment_furnace_material);
     if (target.isMenu()) {
         if (type == typeValue(Type::explore) && target.menuValue == menuValue(RunData::menuType::maps))
             return DropAction::putAwayMap;
-        if ((isMFMaterial || isEFMaterial) && target.menuValue == menuValue(RunData::menuType::backpack)) {
-            if (!run_.checkBPCapacity()) return DropAction::putAwayMaterial;
+        if ((isMFMaterial || isEFMaterial) && target.menuValue == menuValue(RunData::menuType::storageRing)) {
+            if (!run_.isRingFull()) return DropAction::putAwayMaterial;
             logInfo("储物戒指满了");
             return DropAction::ringFull;
         }
@@ -550,25 +550,25 @@ DropAction Board::resolveDrop(int fromSlot, int toSlot) const {
     }
     if (target.isCard()) {
         if (isMFMaterial && target.typeValue == typeValue(Type::medicine_furnace)) return DropAction::feedMedicineFurnace;
-        if (isEFMaterial && target.typeValue == typeValue(Type::eqpmt_furnace)) return DropAction::feedEqpmtFurnace;
+        if (isEFMaterial && target.typeValue == typeValue(Type::equipment_furnace)) return DropAction::feedEquipmentFurnace;
         if (type == typeValue(Type::extra_level_exp) && target.typeValue == typeValue(Type::extra_level) &&
-            RunData::getCommonCardSubId(target.ccId) == 2)
+            RunData::cardSubIdOf(target.ccId) == 2)
             return DropAction::feedRealm;
     }
     return DropAction::swap;
 }
 
 BoardChange Board::putAway(int slot) {
-    const CardEntry entry = run_.getCPCardEntry(slot);
+    const CardEntry entry = run_.slotEntry(slot);
     if (!entry.isCard()) return refused();
     const int type = entry.typeValue;
     using Type = RunData::commonCardType;
-    if (type == typeValue(Type::medicine_furnace_material) || type == typeValue(Type::eqpmt_furnace_material)) {
-        if (!run_.getSMaterialByCCId(entry.ccId) || run_.checkBPCapacity()) return refused();
-        run_.toggleSMaterialBackpackStat(entry.ccId, true);
+    if (type == typeValue(Type::medicine_furnace_material) || type == typeValue(Type::equipment_furnace_material)) {
+        if (!run_.findMaterial(entry.ccId) || run_.isRingFull()) return refused();
+        run_.putMaterialInRing(entry.ccId, true);
     } else if (type == typeValue(Type::explore)) {
-        if (!run_.getSExploreCardById(entry.lastField)) return refused();
-        run_.toggleSECBackpackStat(entry.lastField, true);
+        if (!run_.findMap(entry.lastField)) return refused();
+        run_.putMapInCollection(entry.lastField, true);
     } else {
         return refused();
     }

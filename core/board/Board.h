@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CardEntry.h"
-#include "core/PlayerGameData.h"
+#include "core/board/CardEntry.h"
+#include "core/data/PlayerRecord.h"
 
 namespace lingka {
 
@@ -80,10 +80,10 @@ public:
     // The finished blueprint's slot takes its product (productCcId).
     BoardChange replaceBlueprint(int slot, int productCcId);
     // The piece taken off takes the slot of the piece put on.
-    BoardChange putTakenOffInSlot(int slot, const StorageEqpmt& takenOff);
+    BoardChange putTakenOffInSlot(int slot, const EquipmentRecord& takenOff);
     // A piece taken off on the player screen comes back to the board, or
     // waits for a slot.
-    BoardChange returnTakenOff(const StorageEqpmt& piece);
+    BoardChange returnTakenOff(const EquipmentRecord& piece);
     // The card of that slot leaves the board; owed cards take free slots.
     BoardChange clear(int slot);
     // Exchanges two slots' entries; false (nothing changed) for a slot off the board.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "core/AtomicFile.h"
+#include "core/data/AtomicFile.h"
 
 namespace lingka::test {
 namespace {

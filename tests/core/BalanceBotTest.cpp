@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RunDataFixture.h"
-#include "core/BalanceBot.h"
+#include "balance/BalanceBot.h"
 
 namespace lingka::test {
 namespace {

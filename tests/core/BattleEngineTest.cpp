@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "core/BattleEngine.h"
+#include "core/explore/BattleEngine.h"
 #include "core/Services.h"
 
 namespace lingka::test {
@@ -18,7 +18,7 @@ constexpr int kPass = 0;     // a draw that every chance from 0 on meets
 Combatant fighter(std::string name, std::int64_t health, std::int64_t attack, std::int64_t defense) {
     Combatant c;
     c.name = std::move(name);
-    c.maxHealth = c.cntHealth = health;
+    c.maxHealth = c.currentHealth = health;
     c.attack = attack;
     c.defense = defense;
     c.accurate = 1000;  // always hits, without a draw
@@ -67,13 +67,13 @@ TEST_F(BattleEngineTest, OneStrikeDealsItsDamage) {
         BattleEngine battle(player, monster);
         battle.strike(true);
         EXPECT_EQ(random.pending(), 0u);
-        EXPECT_EQ(battle.monster().cntHealth, 500 - c.damage);
+        EXPECT_EQ(battle.monster().currentHealth, 500 - c.damage);
         ASSERT_EQ(battle.logCount(), c.reflected < 0 ? 1u : 2u);
         EXPECT_EQ(battle.logEntry(0), (ReportLogItem{BattleEngine::playerSideName, "<i>狼</i>", c.type, c.damage}));
         if (c.reflected >= 0) {
             EXPECT_EQ(battle.logEntry(1),
                       (ReportLogItem{BattleEngine::playerSideName, "<i>狼</i>", ReportLogType::Reflect, c.reflected}));
-            EXPECT_EQ(battle.player().cntHealth, 100 - c.reflected);
+            EXPECT_EQ(battle.player().currentHealth, 100 - c.reflected);
         }
     }
 }
@@ -100,7 +100,7 @@ TEST_F(BattleEngineTest, TheHitCheckComparesAccuracyWithDodge) {
         battle.strike(true);
         EXPECT_EQ(random.pending(), 0u) << c.accurate << " vs " << c.dodge;
         EXPECT_EQ(battle.logEntry(0).logType == ReportLogType::Dodge, !c.hits);
-        EXPECT_EQ(battle.monster().cntHealth, c.hits ? 80 : 100);
+        EXPECT_EQ(battle.monster().currentHealth, c.hits ? 80 : 100);
     }
 }
 
@@ -112,8 +112,8 @@ TEST_F(BattleEngineTest, TheMonstersStrikeUsesItsChancesAndThePlayersReflect) {
     random.push({kFail, kPass, kPass});  // crit no, double yes, the player reflects
     BattleEngine battle(player, monster);
     battle.strike(false);
-    EXPECT_EQ(battle.player().cntHealth, 20);
-    EXPECT_EQ(battle.monster().cntHealth, 96);
+    EXPECT_EQ(battle.player().currentHealth, 20);
+    EXPECT_EQ(battle.monster().currentHealth, 96);
     EXPECT_EQ(battle.logEntry(0), (ReportLogItem{"<i>狼</i>", BattleEngine::playerSideName, ReportLogType::DoubleHit, 80}));
     EXPECT_EQ(battle.logEntry(1), (ReportLogItem{"<i>狼</i>", BattleEngine::playerSideName, ReportLogType::Reflect, 4}));
 }
@@ -128,7 +128,7 @@ TEST_F(BattleEngineTest, TheEndCheckLooksAtThePlayerFirst) {
     battle.strike(true);
     EXPECT_TRUE(battle.player().isDead);
     EXPECT_TRUE(battle.monster().isDead);
-    EXPECT_TRUE(battle.checkEntityStat());
+    EXPECT_TRUE(battle.decideIfOver());
     EXPECT_FALSE(battle.playerWin());
     EXPECT_EQ(battle.logEntry(battle.logCount() - 1), (ReportLogItem{"系统", "战斗结果", ReportLogType::PlayerLose, 0}));
 
@@ -136,14 +136,14 @@ TEST_F(BattleEngineTest, TheEndCheckLooksAtThePlayerFirst) {
     const std::size_t lines = battle.logCount();
     battle.strike(false);
     battle.strike(true);
-    EXPECT_TRUE(battle.checkEntityStat());
+    EXPECT_TRUE(battle.decideIfOver());
     EXPECT_EQ(battle.logCount(), lines);
-    EXPECT_EQ(battle.player().cntHealth, -1);
+    EXPECT_EQ(battle.player().currentHealth, -1);
 }
 
 TEST_F(BattleEngineTest, AnUndecidedEndCheckChangesNothing) {
     BattleEngine battle(fighter("甲", 10, 1, 0), fighter("狼", 10, 1, 0));
-    EXPECT_FALSE(battle.checkEntityStat());
+    EXPECT_FALSE(battle.decideIfOver());
     EXPECT_FALSE(battle.decided());
     EXPECT_EQ(battle.logCount(), 0u);
 }
@@ -170,7 +170,7 @@ TEST_F(BattleEngineTest, ASkipResolvesTheWholeFight) {
     // The player deals 10 a pair, the monster 5: ten pairs.
     EXPECT_TRUE(battle.decided());
     EXPECT_TRUE(battle.playerWin());
-    EXPECT_EQ(battle.player().cntHealth, 50);
+    EXPECT_EQ(battle.player().currentHealth, 50);
     EXPECT_EQ(battle.logCount(), 21u);
     EXPECT_EQ(battle.logEntry(20), (ReportLogItem{"系统", "战斗结果", ReportLogType::PlayerWin, 0}));
     EXPECT_FALSE(battle.skipCapped());
@@ -200,11 +200,11 @@ TEST_F(BattleEngineTest, HugeValuesSaturateInsteadOfWrapping) {
     BattleEngine battle(player, monster);
     battle.strike(true);
     // Well past the 32-bit range and still a loss of health, reported at the 32-bit top.
-    EXPECT_LT(battle.monster().cntHealth, -std::int64_t{kIntMax} * 1000);
+    EXPECT_LT(battle.monster().currentHealth, -std::int64_t{kIntMax} * 1000);
     EXPECT_EQ(battle.logEntry(0).damage, kIntMax);
     EXPECT_EQ(battle.logEntry(1).damage, kIntMax);
-    EXPECT_LT(battle.player().cntHealth, 0);
-    EXPECT_TRUE(battle.checkEntityStat());
+    EXPECT_LT(battle.player().currentHealth, 0);
+    EXPECT_TRUE(battle.decideIfOver());
     EXPECT_FALSE(battle.playerWin());
 
     // A skip between two such sides ends at once.
@@ -214,10 +214,10 @@ TEST_F(BattleEngineTest, HugeValuesSaturateInsteadOfWrapping) {
 }
 
 TEST_F(BattleEngineTest, CombatantsComeFromTheRecordAndTheMonsterRow) {
-    PlayerGameData p;
+    PlayerRecord p;
     p.playerName = "李逍遥";
     p.finalHealth = 300;
-    p.cntHealth = 37;
+    p.currentHealth = 37;
     p.finalAttack = 20;
     p.finalDefense = 8;
     p.finalDodge = 11;
@@ -228,7 +228,7 @@ TEST_F(BattleEngineTest, CombatantsComeFromTheRecordAndTheMonsterRow) {
     p.finalReflectChance = 16;
     const Combatant me = Combatant::fromPlayer(p);
     EXPECT_EQ(me.maxHealth, 300);
-    EXPECT_EQ(me.cntHealth, 37);  // the health left from earlier battles
+    EXPECT_EQ(me.currentHealth, 37);  // the health left from earlier battles
     EXPECT_EQ((std::vector<std::int64_t>{me.attack, me.defense, me.dodge, me.accurate, me.crit, me.critDamage,
                                          me.doubleHit, me.reflect}),
               (std::vector<std::int64_t>{20, 8, 11, 12, 13, 14, 15, 16}));
@@ -236,7 +236,7 @@ TEST_F(BattleEngineTest, CombatantsComeFromTheRecordAndTheMonsterRow) {
     const NPCData wolf{11, "野狗", "monster_wild_dog", 24, 4, 46, 18, 8, 30, 0, 10, 0, ""};
     const Combatant dog = Combatant::fromMonster(wolf);
     EXPECT_EQ(dog.name, "野狗");
-    EXPECT_EQ(dog.cntHealth, 46);
+    EXPECT_EQ(dog.currentHealth, 46);
     EXPECT_EQ(dog.maxHealth, 46);
     EXPECT_EQ(dog.dodge, 18);
 }

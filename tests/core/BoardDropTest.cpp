@@ -47,7 +47,7 @@ TEST_F(BoardDropTest, EachDropIsDecidedByBothCards) {
         {kAlchemy, kMapMenu, DropAction::swap},
         {kAlchemy, kAlchemyFurnace, DropAction::feedMedicineFurnace},
         {kAlchemy, kForgingFurnace, DropAction::swap},
-        {kForging, kForgingFurnace, DropAction::feedEqpmtFurnace},
+        {kForging, kForgingFurnace, DropAction::feedEquipmentFurnace},
         {kForging, kAlchemyFurnace, DropAction::swap},
         {kRealmExp, kRealm2, DropAction::feedRealm},
         {kRealmExp, kRealm1, DropAction::swap},
@@ -80,15 +80,15 @@ TEST_F(BoardDropTest, PuttingAwayEmptiesTheSlotAndKeepsTheRecord) {
     const BoardChange ring = run().board().putAway(kAlchemy);
     EXPECT_EQ(ring.rebuilt, (std::vector<int>{kAlchemy}));
     EXPECT_EQ(slot(kAlchemy), "n");
-    EXPECT_EQ(run().getSMaterialByCCId(7)->bpId, 1);
-    EXPECT_EQ(run().getSMaterialNumByCCId(7), 2);
-    EXPECT_EQ(player().cntBPCapacity, 1);
-    ASSERT_EQ(run().getSMaterialInBP().size(), 1u);
-    EXPECT_EQ(run().getSMaterialInBP()[0].ccId, 7);
+    EXPECT_EQ(run().findMaterial(7)->location, 1);
+    EXPECT_EQ(run().materialCount(7), 2);
+    EXPECT_EQ(player().ringItemCount, 1);
+    ASSERT_EQ(run().materialsInRing().size(), 1u);
+    EXPECT_EQ(run().materialsInRing()[0].ccId, 7);
 
     run().board().putAway(2);
     EXPECT_EQ(slot(2), "n");
-    EXPECT_EQ(run().getSExploreCardById(1)->bpId, 1);
+    EXPECT_EQ(run().findMap(1)->location, 1);
 
     const auto before = cards();
     EXPECT_FALSE(run().board().putAway(kCommon).done);  // common materials stay on the board

@@ -77,7 +77,7 @@ protected:
         startNewPlayer();
     }
 
-    std::vector<std::string>& cards() { return run().cpCards(); }
+    std::vector<std::string>& cards() { return run().boardEntries(); }
     const std::string& slot(int i) { return cards().at(static_cast<std::size_t>(i)); }
 
     // Fills every empty slot with a gift card (a card with no record).
@@ -91,8 +91,8 @@ protected:
     // the board or in the ring), else the cards of it on the board.
     std::map<int, int> holdings() {
         std::map<int, int> held;
-        for (const auto& m : player().strgMaterialList) held[m.ccId] += m.cpQuantity;
-        for (const auto& m : player().strgMedicineList) held[m.ccId] += m.quantity;
+        for (const auto& m : player().materialRecords) held[m.ccId] += m.quantity;
+        for (const auto& m : player().medicineRecords) held[m.ccId] += m.quantity;
         for (const auto& text : cards()) {
             const CardEntry entry = CardEntry::parse(text);
             const auto kind = cardKindOfType(entry.cardType());
@@ -112,9 +112,9 @@ protected:
     }
     // A full storage ring: alchemy materials 1001 on, one of each, up to its 24 kinds.
     void fillRing() {
-        for (int ccId = 1001; player().cntBPCapacity < RunData::bpMaxCapacity; ++ccId) {
-            player().strgMaterialList.push_back(StorageMaterial{{1, ccId}, 50005, 1});
-            ++player().cntBPCapacity;
+        for (int ccId = 1001; player().ringItemCount < RunData::ringCapacity; ++ccId) {
+            player().materialRecords.push_back(MaterialRecord{{1, ccId}, 50005, 1});
+            ++player().ringItemCount;
         }
     }
 };

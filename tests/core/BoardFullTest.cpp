@@ -14,7 +14,7 @@ protected:
         run().board().receiveBought(4, 1);
         run().board().receiveBought(11, 1);
         run().board().receiveBought(8, 1);
-        ASSERT_TRUE(run().board().putAway(run().getCommonCardCPIdx(8, true, 0)).done);
+        ASSERT_TRUE(run().board().putAway(run().slotOfCard(8, true, 0)).done);
     }
     void expectBoardUnchanged(const std::vector<std::string>& before) {
         EXPECT_EQ(cards(), before);
@@ -58,17 +58,17 @@ TEST_F(BoardFullTest, GoodsOfACardOnTheBoardStackOnAFullBoard) {
     EXPECT_TRUE(run().board().receiveBought(4, 5).done);
     EXPECT_TRUE(run().board().receiveFound(4, 2).done);
     EXPECT_TRUE(run().board().receiveBought(11, 3).done);
-    EXPECT_EQ(run().getSMaterialNumByCCId(4), 8);
-    EXPECT_EQ(run().getSMedicineNumByCCId(11), 4);
+    EXPECT_EQ(run().materialCount(4), 8);
+    EXPECT_EQ(run().medicineCount(11), 4);
     expectBoardUnchanged(before);
 }
 
 TEST_F(BoardFullTest, ArrivalsForAStackInTheRingJoinItThere) {
     const BoardChange bought = run().board().receiveBought(8, 4);
-    EXPECT_EQ(run().getSMaterialNumByCCId(8), 5);
-    EXPECT_EQ(run().getSMaterialByCCId(8)->bpId, 1);
-    EXPECT_EQ(player().cntBPCapacity, 1);
-    EXPECT_EQ(run().getCommonCardCPIdx(8, true, 0), -1);
+    EXPECT_EQ(run().materialCount(8), 5);
+    EXPECT_EQ(run().findMaterial(8)->location, 1);
+    EXPECT_EQ(player().ringItemCount, 1);
+    EXPECT_EQ(run().slotOfCard(8, true, 0), -1);
     EXPECT_EQ(bought.notices, (std::vector<BoardNotice>{{"玄铁×4已放入储物戒指", false}}));
 
     // A map's drop flies to the ring's card when it lies on the board.
@@ -78,12 +78,12 @@ TEST_F(BoardFullTest, ArrivalsForAStackInTheRingJoinItThere) {
     EXPECT_TRUE(dropped.notices.empty());
 
     // Counting it down where it lies keeps it in the ring; using it up frees its place.
-    run().updateSMaterialById(8, 50006, 1, true);
-    EXPECT_EQ(run().getSMaterialByCCId(8)->bpId, 1);
+    run().addOrSetMaterial(8, 50006, 1, true);
+    EXPECT_EQ(run().findMaterial(8)->location, 1);
     const auto before = cards();
     run().board().materialCountChanged(8, true);
-    EXPECT_EQ(run().getSMaterialByCCId(8), nullptr);
-    EXPECT_EQ(player().cntBPCapacity, 0);
+    EXPECT_EQ(run().findMaterial(8), nullptr);
+    EXPECT_EQ(player().ringItemCount, 0);
     EXPECT_EQ(cards(), before);
 }
 
@@ -94,27 +94,27 @@ TEST_F(BoardFullTest, UnaskedGoodsGoIntoTheRingOrAreNamedAsLost) {
     const BoardChange toRing = run().board().receiveFound(7, 3);
     EXPECT_TRUE(toRing.done);
     EXPECT_EQ(toRing.notices, (std::vector<BoardNotice>{{"卡池已满，灵草×3已放入储物戒指", false}}));
-    EXPECT_EQ(run().getSMaterialNumByCCId(7), 3);
-    EXPECT_EQ(run().getSMaterialByCCId(7)->bpId, 1);
-    EXPECT_EQ(player().cntBPCapacity, 2);
+    EXPECT_EQ(run().materialCount(7), 3);
+    EXPECT_EQ(run().findMaterial(7)->location, 1);
+    EXPECT_EQ(player().ringItemCount, 2);
 
     fillRing();
     const BoardChange lost = run().board().receiveBought(16, 2);
     EXPECT_FALSE(lost.done);
     EXPECT_EQ(lost.notices, (std::vector<BoardNotice>{{"卡池已满，道基灵液×2已丢失", true}}));
-    EXPECT_EQ(run().getSMaterialByCCId(16), nullptr);
+    EXPECT_EQ(run().findMaterial(16), nullptr);
 
     // Nothing is created for a card that cannot be placed.
     const BoardChange piece = run().board().receiveBought(12, 1);
     EXPECT_EQ(piece.notices, (std::vector<BoardNotice>{{"卡池已满，青锋剑已丢失", true}}));
-    EXPECT_TRUE(run().sEqpmtList().empty());
+    EXPECT_TRUE(run().equipmentRecords().empty());
     EXPECT_FALSE(run().board().receiveBought(5, 1).done);
-    EXPECT_TRUE(run().sBookList().empty());
+    EXPECT_TRUE(run().bookRecords().empty());
     expectBoardUnchanged(before);
 }
 
 TEST_F(BoardFullTest, MenuCardOfAFinishedMapWaitsForASlot) {
-    run().getSExploreCardById(1)->finishBoss = 1;
+    run().findMap(1)->finishBoss = 1;
     fillBoard();
     const auto before = cards();
 
@@ -127,7 +127,7 @@ TEST_F(BoardFullTest, MenuCardOfAFinishedMapWaitsForASlot) {
     EXPECT_EQ(slot(30), "m-70000");
     EXPECT_EQ(sold.rebuilt, (std::vector<int>{30}));
     EXPECT_FALSE(run().board().grantMenuCard(70000).done);  // already there
-    EXPECT_EQ(run().getCPIdxOfEntry("m-70000"), 30);
+    EXPECT_EQ(run().slotOfEntry("m-70000"), 30);
 
     EXPECT_FALSE(run().board().grantMenuCard(8).done);  // not a menu card
 }
@@ -164,26 +164,26 @@ TEST_F(BoardFullTest, TakeOutsOnAFullBoardLeaveTheCardWhereItWas) {
     EXPECT_TRUE(run().board().canTakeOutMaterial(4));  // its card is on the board
 
     // The popups flag the card as taken out before they raise the event.
-    run().toggleSECBackpackStat(1, false);
+    run().putMapInCollection(1, false);
     EXPECT_EQ(run().board().takeOutMap(1).notices, (std::vector<BoardNotice>{{"卡池已满", true}}));
-    EXPECT_EQ(run().getSExploreCardById(1)->bpId, 1);
-    run().toggleSMaterialBackpackStat(8, false);
+    EXPECT_EQ(run().findMap(1)->location, 1);
+    run().putMaterialInRing(8, false);
     EXPECT_EQ(run().board().takeOutMaterial(8).notices, (std::vector<BoardNotice>{{"卡池已满", true}}));
-    EXPECT_EQ(run().getSMaterialByCCId(8)->bpId, 1);
-    EXPECT_EQ(player().cntBPCapacity, 1);
+    EXPECT_EQ(run().findMaterial(8)->location, 1);
+    EXPECT_EQ(player().ringItemCount, 1);
     expectBoardUnchanged(before);
 
     run().board().clear(10);
     run().board().clear(11);
     EXPECT_TRUE(run().board().canTakeOutMap(1));
-    run().toggleSECBackpackStat(1, false);
+    run().putMapInCollection(1, false);
     EXPECT_EQ(run().board().takeOutMap(1).rebuilt, (std::vector<int>{10}));
     EXPECT_EQ(slot(10), "c-50000-1-1");
-    EXPECT_EQ(run().getSExploreCardById(1)->bpId, RunData::inCardPoolFlag);
+    EXPECT_EQ(run().findMap(1)->location, RunData::onBoardLocation);
     EXPECT_EQ(run().board().takeOutMaterial(8).rebuilt, (std::vector<int>{11}));
     EXPECT_EQ(slot(11), "c-50006-8-8");
-    EXPECT_EQ(player().cntBPCapacity, 0);
-    EXPECT_EQ(run().getSMaterialNumByCCId(8), 1);
+    EXPECT_EQ(player().ringItemCount, 0);
+    EXPECT_EQ(run().materialCount(8), 1);
 }
 
 TEST_F(BoardFullTest, NextMapOnAFullBoardGoesToTheCollection) {
@@ -191,23 +191,23 @@ TEST_F(BoardFullTest, NextMapOnAFullBoardGoesToTheCollection) {
     const auto before = cards();
     const BoardChange finished = run().board().grantNextMap(1);
     EXPECT_EQ(finished.notices, (std::vector<BoardNotice>{{"卡池已满，青木林已放入坤舆万图集", false}}));
-    ASSERT_NE(run().getSExploreCardById(2), nullptr);
-    EXPECT_EQ(run().getSExploreCardById(2)->bpId, 1);
+    ASSERT_NE(run().findMap(2), nullptr);
+    EXPECT_EQ(run().findMap(2)->location, 1);
     expectBoardUnchanged(before);
     EXPECT_FALSE(run().board().grantNextMap(1).done);  // map 2 is owned already
-    EXPECT_EQ(run().sExploreCardList().size(), 2u);
+    EXPECT_EQ(run().mapRecords().size(), 2u);
 
     run().board().clear(70);
     EXPECT_EQ(run().board().grantNextMap(44).rebuilt, (std::vector<int>{70}));
     EXPECT_EQ(slot(70), "c-50000-20-45");
     EXPECT_FALSE(run().board().grantNextMap(45).done);  // no map beyond 45
-    EXPECT_EQ(run().sExploreCardList().size(), 3u);
+    EXPECT_EQ(run().mapRecords().size(), 3u);
 }
 
 TEST_F(BoardFullTest, EquipmentTakenOffWaitsForASlot) {
     run().board().receiveBought(12, 1);
-    const int cardSlot = run().getCPIdxOfEntry("c-50010-12-1");
-    StorageEqpmt& piece = run().sEqpmtList().front();
+    const int cardSlot = run().slotOfEntry("c-50010-12-1");
+    EquipmentRecord& piece = run().equipmentRecords().front();
     piece.isWearing = 1;
     run().board().clear(cardSlot);  // worn: its card leaves the board
     fillBoard();
@@ -215,7 +215,7 @@ TEST_F(BoardFullTest, EquipmentTakenOffWaitsForASlot) {
     piece.isWearing = 0;
     const BoardChange off = run().board().returnTakenOff(piece);
     EXPECT_EQ(off.notices, (std::vector<BoardNotice>{{"卡池已满，青锋剑将在卡池有空位时放入", false}}));
-    EXPECT_EQ(run().getCPIdxOfEntry("c-50010-12-1"), -1);
+    EXPECT_EQ(run().slotOfEntry("c-50010-12-1"), -1);
 
     const BoardChange freed = run().board().pillCountChanged(11, true);
     EXPECT_EQ(freed.rebuilt.size(), 1u);

@@ -19,9 +19,9 @@ protected:
     // Writes the saved record back with `edit` applied and starts again.
     template <class Edit>
     void reloadWith(Edit edit) {
-        PlayerGameData saved = savedRecord();
+        PlayerRecord saved = savedRecord();
         edit(saved);
-        writeFile(ProgressData::instance().savePath(), ProgressData::instance().encodeSave(saved));
+        writeFile(GameFiles::instance().savePath(), GameFiles::instance().encodeSave(saved));
         restartProcess();
         ASSERT_TRUE(runLoadSequence().returningPlayer);
     }
@@ -30,44 +30,44 @@ protected:
 TEST_F(BoardLoadTest, ShortBoardIsPaddedAndUnknownEntriesAreKept) {
     const std::vector<std::string> savedCards{"m-70002", "m-70003", "c-50000-1-1", "c-50002-404-404",
                                               "c-5000",  "",        "c-50002-4-4"};
-    reloadWith([&](PlayerGameData& saved) {
-        saved.cardPoolList = savedCards;
+    reloadWith([&](PlayerRecord& saved) {
+        saved.boardEntries = savedCards;
         saved.mainLevel = 3;  // owed the realm cards of levels 2 and 3
-        saved.strgMaterialList.push_back(StorageMaterial{{RunData::inCardPoolFlag, 4}, 50002, 6});
+        saved.materialRecords.push_back(MaterialRecord{{RunData::onBoardLocation, 4}, 50002, 6});
     });
 
-    const auto& board = run().cpCards();
+    const auto& board = run().boardEntries();
     ASSERT_EQ(board.size(), 72u);
     for (std::size_t i = 0; i < savedCards.size(); ++i) EXPECT_EQ(board[i], savedCards[i]) << i;
     EXPECT_EQ(board[7], "c-50012-14-14");
     EXPECT_EQ(board[8], "c-50012-15-15");
-    EXPECT_EQ(run().getCPEmptyNum(), 63);
+    EXPECT_EQ(run().emptySlotCount(), 63);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "卡池存档只有7格，已补足为72格"));
     for (const char* entry : {"c-50002-404-404", "c-5000"})
         EXPECT_TRUE(log.contains(LogLevel::Warning, std::string("原样保留: ") + entry)) << entry;
     EXPECT_TRUE(log.contains(LogLevel::Warning, "卡池第5格的卡无法识别"));
 
     // The inert cards take part in nothing but stay where they are, in the save too.
-    EXPECT_TRUE(run().getCPCardEntry(3).isInert());
+    EXPECT_TRUE(run().slotEntry(3).isInert());
     EXPECT_EQ(run().board().resolveDrop(3, 10), DropAction::swap);
     run().board().receiveBought(4, 1);
-    EXPECT_EQ(run().getSMaterialNumByCCId(4), 7);
+    EXPECT_EQ(run().materialCount(4), 7);
     ASSERT_TRUE(autosaveGame());
-    EXPECT_EQ(savedRecord().cardPoolList, board);
+    EXPECT_EQ(savedRecord().boardEntries, board);
 }
 
 TEST_F(BoardLoadTest, LongerBoardGivesUpEmptySlotsInsteadOfCards) {
-    reloadWith([](PlayerGameData& saved) {
-        saved.cardPoolList.resize(79, "c-50014-17-17");
+    reloadWith([](PlayerRecord& saved) {
+        saved.boardEntries.resize(79, "c-50014-17-17");
     });
     // The board is already as wide as the game grants: seven empty slots go, no card.
-    EXPECT_EQ(run().cpCards().size(), 72u);
-    EXPECT_EQ(player().cardPoolTotalNum, 72);
-    EXPECT_EQ(player().cardPoolColumns, 12);
-    EXPECT_EQ(run().extraCPColumns, 8);
-    EXPECT_EQ(run().cpCards()[2], "c-50000-1-1");
-    for (std::size_t i = 65; i < 72; ++i) EXPECT_EQ(run().cpCards()[i], "c-50014-17-17") << i;
-    EXPECT_EQ(run().getCPEmptyNum(), 69 - 7);
+    EXPECT_EQ(run().boardEntries().size(), 72u);
+    EXPECT_EQ(player().boardSlotCount, 72);
+    EXPECT_EQ(player().boardColumns, 12);
+    EXPECT_EQ(run().extraBoardColumns, 8);
+    EXPECT_EQ(run().boardEntries()[2], "c-50000-1-1");
+    for (std::size_t i = 65; i < 72; ++i) EXPECT_EQ(run().boardEntries()[i], "c-50014-17-17") << i;
+    EXPECT_EQ(run().emptySlotCount(), 69 - 7);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "卡池存档有79格，已收为72格"));
 }
 
@@ -80,21 +80,21 @@ TEST_F(BoardLoadTest, GoodsOnTheBoardWithoutTheirCardsGetThemBack) {
     const std::vector<std::string> goods{"c-50000-1-1", "c-50002-4-4", "c-50009-11-11", "c-50004-6-1",
                                          "c-50007-9-1", "c-50008-10-1", "c-50010-12-1", "c-50010-12-2"};
     ASSERT_TRUE(autosaveGame());
-    auto onBoard = [&](const std::string& entry) { return run().getCPIdxOfEntry(entry) >= 0; };
+    auto onBoard = [&](const std::string& entry) { return run().slotOfEntry(entry) >= 0; };
 
-    reloadWith([](PlayerGameData& saved) { saved.cardPoolList = {"m-70002", "m-70003"}; });
+    reloadWith([](PlayerRecord& saved) { saved.boardEntries = {"m-70002", "m-70003"}; });
     for (const auto& entry : goods) EXPECT_TRUE(onBoard(entry)) << entry;
-    EXPECT_EQ(run().getCPEmptyNum(), 72 - 2 - static_cast<int>(goods.size()));
+    EXPECT_EQ(run().emptySlotCount(), 72 - 2 - static_cast<int>(goods.size()));
 
-    reloadWith([](PlayerGameData& saved) {
-        saved.cardPoolList.assign(72, "c-50014-17-17");
-        saved.cardPoolList[0] = "m-70002";
-        saved.cardPoolList[1] = "m-70003";
+    reloadWith([](PlayerRecord& saved) {
+        saved.boardEntries.assign(72, "c-50014-17-17");
+        saved.boardEntries[0] = "m-70002";
+        saved.boardEntries[1] = "m-70003";
     });
     for (const auto& entry : goods) EXPECT_FALSE(onBoard(entry)) << entry;
     EXPECT_RECORD_SOUND(player()) << "waiting for a slot is sound";
     run().board().clear(5);
-    EXPECT_NE(std::find(goods.begin(), goods.end(), run().cpCards()[5]), goods.end()) << "a waiting card came";
+    EXPECT_NE(std::find(goods.begin(), goods.end(), run().boardEntries()[5]), goods.end()) << "a waiting card came";
     for (int slot = 6; slot < 6 + static_cast<int>(goods.size()) - 1; ++slot) run().board().clear(slot);
     for (const auto& entry : goods) EXPECT_TRUE(onBoard(entry)) << entry;
 }

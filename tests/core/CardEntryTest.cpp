@@ -73,10 +73,10 @@ TEST_F(CardEntryTablesTest, CardsTheCatalogueDoesNotHoldAreInert) {
     EXPECT_TRUE(RunData::readCardEntry("c-50002-404-404").isInert());  // no such card
     EXPECT_TRUE(RunData::readCardEntry("c-50003-4-4").isInert());      // card 4 is a common material
     EXPECT_TRUE(RunData::readCardEntry("m-70001").isMenu());
-    EXPECT_TRUE(run().getCPCardEntry(0).isMenu());
-    EXPECT_TRUE(run().getCPCardEntry(3).isEmpty());
-    EXPECT_TRUE(run().getCPCardEntry(-1).isInert());
-    EXPECT_TRUE(run().getCPCardEntry(72).isInert());
+    EXPECT_TRUE(run().slotEntry(0).isMenu());
+    EXPECT_TRUE(run().slotEntry(3).isEmpty());
+    EXPECT_TRUE(run().slotEntry(-1).isInert());
+    EXPECT_TRUE(run().slotEntry(72).isInert());
 }
 
 }  // namespace

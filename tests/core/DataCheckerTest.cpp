@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DataChecker.h"
+#include "core/data/DataChecker.h"
 #include "core/Services.h"
-#include "core/Tables.h"
+#include "core/data/Tables.h"
 #include "TestSupport.h"
 
 namespace lingka {

@@ -26,8 +26,8 @@ TEST_F(Events, RaiseCallsHandlersInOrderWithThePayload) {
 
     em.callUpdateHUDEnergy();  // no handler: nothing happens
     int picks = 0;
-    auto s = em.popupRewardDesc.subscribe([&](int type, int idx, int stat) { picks += type * 100 + idx * 10 + stat; });
-    em.callPopupRewardDesc(3, 4, 1);
+    auto s = em.showRewardDetail.subscribe([&](int type, int idx, int stat) { picks += type * 100 + idx * 10 + stat; });
+    em.callShowRewardDetail(3, 4, 1);
     EXPECT_EQ(picks, 341);
 }
 
@@ -97,12 +97,12 @@ TEST_F(Events, EveryMapViewHearsBattleOverAndOnlyItsOwnReacts) {
 }
 
 TEST_F(Events, PayloadIsCopiedBeforeHandlersRun) {
-    std::vector<StorageEqpmt> shown(1);
+    std::vector<EquipmentRecord> shown(1);
     shown[0].uniqueId = 17;
     std::optional<int> seen;
-    auto board = em.showEqpmtPopup.subscribe([&](const StorageEqpmt&) { shown.clear(); });
-    auto screen = em.showEqpmtPopup.subscribe([&](const StorageEqpmt& e) { seen = e.uniqueId; });
-    em.callShowEqpmtPopup(shown[0]);
+    auto board = em.showEquipmentPopup.subscribe([&](const EquipmentRecord&) { shown.clear(); });
+    auto screen = em.showEquipmentPopup.subscribe([&](const EquipmentRecord& e) { seen = e.uniqueId; });
+    em.callShowEquipmentPopup(shown[0]);
     EXPECT_EQ(seen, 17);
 
     std::vector<BoardChange> changes(1);

@@ -9,7 +9,7 @@ namespace {
 
 class FurnaceRulesTest : public GoodsTest {
 protected:
-    StorageMedicineFurnace& furnace(int uid) { return *run().getSMFurnaceByIds(run().sMFurnaceList().back().mfId, uid); }
+    MedicineFurnaceRecord& furnace(int uid) { return *run().findMedicineFurnace(run().medicineFurnaceRecords().back().furnaceId, uid); }
 };
 
 TEST_F(FurnaceRulesTest, FeedingTakesWholeItemsThatFit) {
@@ -32,9 +32,9 @@ TEST_F(FurnaceRulesTest, FeedingTakesWholeItemsThatFit) {
         const GoodsResult fed = run().feedFurnace(FurnaceKind::medicine, uid, 22);
         EXPECT_EQ(fed.done, c.done) << c.valueBefore;
         EXPECT_EQ(furnace(uid).materialValue, c.valueAfter) << c.valueBefore;
-        EXPECT_EQ(run().getSMaterialNumByCCId(22), c.heldAfter) << c.valueBefore;
+        EXPECT_EQ(run().materialCount(22), c.heldAfter) << c.valueBefore;
         EXPECT_EQ(stackSlot(22) >= 0, c.heldAfter > 0) << c.valueBefore;
-        if (run().getSMaterialByCCId(22)) run().sellSMaterial(22, false);
+        if (run().findMaterial(22)) run().sellMaterial(22, false);
         run().sellFurnace(FurnaceKind::medicine, uid);
     }
 }
@@ -46,7 +46,7 @@ TEST_F(FurnaceRulesTest, AFullFurnaceOrTheWrongMaterialIsRefused) {
     const GoodsResult full = run().feedFurnace(FurnaceKind::medicine, uid, 22);
     ASSERT_TRUE(full.notice);
     EXPECT_EQ(full.notice->text, "材料已放满");
-    EXPECT_EQ(run().getSMaterialNumByCCId(22), 2);
+    EXPECT_EQ(run().materialCount(22), 2);
 
     furnace(uid).materialValue = 0;
     give(8, 2);  // forging material
@@ -56,24 +56,24 @@ TEST_F(FurnaceRulesTest, AFullFurnaceOrTheWrongMaterialIsRefused) {
 
 TEST_F(FurnaceRulesTest, AMaterialOfNoValueNeverDivides) {
     // A row the content checker would reject, as a damaged package might hold it.
-    for (CommonCard& card : ProgressData::instance().commonCardList)
+    for (CommonCard& card : GameFiles::instance().commonCardList)
         if (card.id == 7) card.effect1 = 0;
     const int uid = placeFurnace(9);
     give(7, 3);
     EXPECT_FALSE(run().feedFurnace(FurnaceKind::medicine, uid, 7).done);
-    EXPECT_EQ(run().getSMaterialNumByCCId(7), 3);
+    EXPECT_EQ(run().materialCount(7), 3);
     EXPECT_EQ(furnace(uid).materialValue, 0);
 }
 
 TEST_F(FurnaceRulesTest, ThreeCyclesMakeThreeProductsAndStop) {
     const int uid = placeFurnace(9);  // condition 30
     furnace(uid).materialValue = 90;
-    EXPECT_EQ(run().checkFurnaceReadiness(FurnaceKind::medicine, uid), FurnaceReadiness::started);
+    EXPECT_EQ(run().startFurnaceIfReady(FurnaceKind::medicine, uid), FurnaceReadiness::started);
     int made = 0;
     for (int frame = 0; frame < 15 * 60; ++frame) {
         // A card view rebuilt on the way asks again; the cycle runs on as it was.
         if (frame == 200) {
-            EXPECT_EQ(run().checkFurnaceReadiness(FurnaceKind::medicine, uid), FurnaceReadiness::producing);
+            EXPECT_EQ(run().startFurnaceIfReady(FurnaceKind::medicine, uid), FurnaceReadiness::producing);
         }
         made += static_cast<int>(run().advanceFurnaces(1.0 / 60).size());
     }
@@ -90,11 +90,11 @@ TEST_F(FurnaceRulesTest, AFullOutputStoreStopsProduction) {
     const int uid = placeFurnace(9);  // 5 products at most
     furnace(uid).materialValue = 100;
     furnace(uid).productNum = 4;
-    ASSERT_EQ(run().checkFurnaceReadiness(FurnaceKind::medicine, uid), FurnaceReadiness::started);
+    ASSERT_EQ(run().startFurnaceIfReady(FurnaceKind::medicine, uid), FurnaceReadiness::started);
     EXPECT_EQ(run().advanceFurnaces(30).size(), 1u);
     EXPECT_EQ(furnace(uid).productNum, 5);
     EXPECT_EQ(furnace(uid).materialValue, 70);
-    EXPECT_EQ(run().checkFurnaceReadiness(FurnaceKind::medicine, uid), FurnaceReadiness::outputFull);
+    EXPECT_EQ(run().startFurnaceIfReady(FurnaceKind::medicine, uid), FurnaceReadiness::outputFull);
     give(22, 1);
     const GoodsResult fed = run().feedFurnace(FurnaceKind::medicine, uid, 22);
     EXPECT_TRUE(fed.done);
@@ -112,7 +112,7 @@ TEST_F(FurnaceRulesTest, TakeOutHandsEveryProductToTheBoardAtOnce) {
     // min(8, 5, 2 empty slots); the pills stack on one card.
     EXPECT_EQ(products, (std::vector<int>{11, 11}));
     EXPECT_EQ(furnace(uid).productNum, 6);
-    EXPECT_EQ(run().getSMedicineNumByCCId(11), 2);
+    EXPECT_EQ(run().medicineCount(11), 2);
     EXPECT_GE(stackSlot(11), 0);
 
     leaveEmpty(0);
@@ -143,19 +143,19 @@ TEST_F(FurnaceRulesTest, ProductsAreDrawnByWeight) {
 TEST_F(FurnaceRulesTest, SellingWaitsForTheProducts) {
     const int uid = placeFurnace(10);
     const int at = slotOf(10, uid);
-    StorageEqpmtFurnace& forge = run().sEFurnaceList().back();
+    EquipmentFurnaceRecord& forge = run().equipmentFurnaceRecords().back();
     forge.productNum = 1;
     forge.materialValue = 60;
     const int before = player().mainCurrency;
-    const GoodsResult refused = run().sellFurnace(FurnaceKind::eqpmt, uid);
+    const GoodsResult refused = run().sellFurnace(FurnaceKind::equipment, uid);
     ASSERT_TRUE(refused.notice);
     EXPECT_EQ(refused.notice->text, "炼器炉中还有装备，无法出售");
     EXPECT_EQ(player().mainCurrency, before);
     forge.productNum = 0;
-    EXPECT_TRUE(run().sellFurnace(FurnaceKind::eqpmt, uid).done);
+    EXPECT_TRUE(run().sellFurnace(FurnaceKind::equipment, uid).done);
     EXPECT_EQ(player().mainCurrency - before, 100);
     EXPECT_EQ(slot(at), "n");
-    EXPECT_TRUE(run().sEFurnaceList().empty());
+    EXPECT_TRUE(run().equipmentFurnaceRecords().empty());
 }
 
 }  // namespace

@@ -50,17 +50,17 @@ protected:
 
     // Goods arriving as a purchase does; the slot they took (or stacked on).
     void give(int ccId, int num) { run().board().receiveBought(ccId, num); }
-    int slotOf(int ccId, int uid) const { return RunData::instance().getCommonCardCPIdx(ccId, false, uid); }
-    int stackSlot(int ccId) const { return RunData::instance().getCommonCardCPIdx(ccId, true, 0); }
+    int slotOf(int ccId, int uid) const { return RunData::instance().slotOfCard(ccId, false, uid); }
+    int stackSlot(int ccId) const { return RunData::instance().slotOfCard(ccId, true, 0); }
     // A furnace on the board; its unique id.
     int placeFurnace(int ccId) {
         give(ccId, 1);
-        const auto& list = run().sMFurnaceList();
-        return RunData::getCardTypeByCCId(ccId) == 8 ? list.back().uniqueId : run().sEFurnaceList().back().uniqueId;
+        const auto& list = run().medicineFurnaceRecords();
+        return RunData::cardTypeOf(ccId) == 8 ? list.back().uniqueId : run().equipmentFurnaceRecords().back().uniqueId;
     }
     // Leaves exactly n empty slots (gift cards fill the rest).
     void leaveEmpty(int n) {
-        int empty = run().getCPEmptyNum();
+        int empty = run().emptySlotCount();
         for (auto& entry : cards())
             if (entry == "n" && empty > n) {
                 entry = "c-50014-17-17";

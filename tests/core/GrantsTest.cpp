@@ -30,9 +30,9 @@ protected:
                                                    "2,狼王,monster_wolf_king,30,4,92,18,8,30,0,10,0,11_1-1_10000;"}));
         startNewPlayer();
         player().mainCurrency = 100000;
-        player().cntEnergy = 100;
+        player().currentEnergy = 100;
         player().registerTime = clock.now();
-        player().adCountTimes = 1;
+        player().videosWatched = 1;
     }
 
     // Whether a card of ccId stands on the board (a stack or a card of its own).
@@ -52,25 +52,25 @@ TEST_F(GrantsTest, EveryGrantingRuleLeavesItsGoodsOnTheRecordAndTheBoardWithNobo
     };
     const std::vector<Case> cases{
         {"purchase", [](RunData& r) { return r.buyShopItem(1, 12, false).done; }, {"12*1"}, {12}},
-        {"alchemy video", [](RunData& r) { return r.adShopReward(3, 0); }, {"7*30"}, {7}},
-        {"forging video", [](RunData& r) { return r.adShopReward(4, 0); }, {"8*30"}, {8}},
-        {"count reward", [](RunData& r) { return r.claimADCountReward(0).done; }, {"4*30"}, {4}},
-        {"sign-in day", [](RunData& r) { return r.processSignReward(1).done; }, {"11*5"}, {11}},
+        {"alchemy video", [](RunData& r) { return r.grantOfferVideo(3, 0); }, {"7*30"}, {7}},
+        {"forging video", [](RunData& r) { return r.grantOfferVideo(4, 0); }, {"8*30"}, {8}},
+        {"count reward", [](RunData& r) { return r.claimVideoCountReward(0).done; }, {"4*30"}, {4}},
+        {"sign-in day", [](RunData& r) { return r.claimSignInReward(1).done; }, {"11*5"}, {11}},
         {"gift code", [](RunData& r) { return r.redeemGiftCode("LINGKA").done; }, {"4*2", "5*1"}, {4, 5}},
         {"gift card", [](RunData& r) { return r.claimGiftCard().done; }, {"3*10000", "119*30", "128*30"}, {3, 119, 128}},
         {"workshop harvest",
          [this](RunData& r) {
-             r.activeManufactory(1);
-             clock.advance(2 * RunData::manufactoryCD);
+             r.activateManufactory(1);
+             clock.advance(2 * RunData::manufactoryCycleSeconds);
              return r.harvestManufactory(1).done;
          },
          {"4*10"},
          {4}},
-        {"won battle", [](RunData& r) { return !r.confirmBattle(1, *RunData::getMonsterDataById(1), false, true, 50).drops.empty(); },
+        {"won battle", [](RunData& r) { return !r.confirmBattle(1, *RunData::monsterRow(1), false, true, 50).drops.empty(); },
          {"12*1"}, {12}},
         {"YuanYing roll",
          [this](RunData& r) {
-             player().yuanyinData.level = 2;
+             player().yuanyingData.level = 2;
              return r.yuanyingNormalRoll().done;
          },
          {"4*1"},
@@ -91,7 +91,7 @@ TEST_F(GrantsTest, LearningABookTakesItsCardOffTheBoardWithNobodyListening) {
     const int slot = bought.rebuilt.at(0);
     EXPECT_EQ(run().learnBookFromCard(5, slot).refusal(), std::nullopt);
     EXPECT_EQ(cards().at(static_cast<std::size_t>(slot)), "n");
-    EXPECT_EQ(run().getBookCCIdByIdx(0), 5);
+    EXPECT_EQ(run().bookInSlot(0), 5);
 }
 
 }  // namespace

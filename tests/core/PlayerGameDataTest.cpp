@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/PlayerGameData.h"
+#include "core/data/PlayerRecord.h"
 #include "tests/core/PlayerRecordFixture.h"
 
 namespace lingka {
@@ -16,7 +16,7 @@ std::vector<std::string> keysOf(const Json& object) {
     return keys;
 }
 
-TEST(PlayerGameData, KeysInDeclarationOrder) {
+TEST(PlayerRecord, KeysInDeclarationOrder) {
     const std::vector<std::string> expected{
         "bgmVolume", "soundsVolume", "giftRecord", "playerName", "newPlayer", "cntBPCapacity", "signRecords",
         "giftCodeRewards", "adStat", "adLastFreshTime", "adRecords", "adCountTimes", "adCountRecords",
@@ -37,7 +37,7 @@ TEST(PlayerGameData, KeysInDeclarationOrder) {
         "eqpmtRIds", "medicineFurnaceRIds", "eqpmtFurnaceRIds", "strgShopList", "strgMaterialList",
         "strgMedicineList", "strgBookList", "strgEqpmtList", "strgBlueprintList", "strgExploreCardList",
         "strgMFurnaceList", "strgEFurnaceList", "strgManufactory"};
-    const Json json = toJson(PlayerGameData{});
+    const Json json = toJson(PlayerRecord{});
     EXPECT_EQ(keysOf(json), expected);
     EXPECT_EQ(keysOf(json["lianqiData"]),
               (std::vector<std::string>{"normalRecord", "ADRecord", "expValue", "attack", "defense", "health",
@@ -46,8 +46,8 @@ TEST(PlayerGameData, KeysInDeclarationOrder) {
                                                                     "expValue", "attack", "defense", "health"}));
 }
 
-TEST(PlayerGameData, ConstructedValues) {
-    const std::string text = toJsonText(PlayerGameData{});
+TEST(PlayerRecord, ConstructedValues) {
+    const std::string text = toJsonText(PlayerRecord{});
     // Floats are written by their short form; the empty lists are arrays, never null.
     EXPECT_NE(text.find(R"("bgmVolume":0.7,"soundsVolume":0.7,)"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("adRecords":[],)"), std::string::npos);
@@ -56,10 +56,10 @@ TEST(PlayerGameData, ConstructedValues) {
     EXPECT_EQ(text.find("null"), std::string::npos);
 }
 
-TEST(PlayerGameData, StoredRecordsListBaseFieldsFirst) {
-    PlayerGameData record;
-    record.strgMaterialList.push_back({});
-    record.strgEqpmtList.push_back({});
+TEST(PlayerRecord, StoredRecordsListBaseFieldsFirst) {
+    PlayerRecord record;
+    record.materialRecords.push_back({});
+    record.equipmentRecords.push_back({});
     record.finalAttack = 123;
     record.finalDefense = 45;
     const Json json = toJson(record);
@@ -71,27 +71,27 @@ TEST(PlayerGameData, StoredRecordsListBaseFieldsFirst) {
     EXPECT_TRUE(json["finalDefense"].is_number_integer());
 }
 
-TEST(PlayerGameData, RoundTripOfAHeavyRecord) {
-    const PlayerGameData record = test::heavyPlayerRecord();
-    const PlayerGameData back = fromJsonText(toJsonText(record));
+TEST(PlayerRecord, RoundTripOfAHeavyRecord) {
+    const PlayerRecord record = test::heavyPlayerRecord();
+    const PlayerRecord back = fromJsonText(toJsonText(record));
     EXPECT_EQ(back, record);
     EXPECT_EQ(toJsonText(back), toJsonText(record));
 }
 
-TEST(PlayerGameData, MissingKeysKeepConstructedValues) {
-    const PlayerGameData record = fromJson(Json::parse(R"({"playerName":"澹台忘忧","mainLevel":7,"unknown":[1,2],
+TEST(PlayerRecord, MissingKeysKeepConstructedValues) {
+    const PlayerRecord record = fromJson(Json::parse(R"({"playerName":"澹台忘忧","mainLevel":7,"unknown":[1,2],
         "strgMaterialList":[{"ccId":101}]})"));
     EXPECT_EQ(record.playerName, "澹台忘忧");
     EXPECT_EQ(record.mainLevel, 7);
     EXPECT_FLOAT_EQ(record.bgmVolume, 0.7f);
-    EXPECT_EQ(record.uEFId, 1);
-    ASSERT_EQ(record.strgMaterialList.size(), 1u);
-    EXPECT_EQ(record.strgMaterialList[0].ccId, 101);
-    EXPECT_EQ(record.strgMaterialList[0].bpId, 0);
+    EXPECT_EQ(record.nextEquipmentFurnaceId, 1);
+    ASSERT_EQ(record.materialRecords.size(), 1u);
+    EXPECT_EQ(record.materialRecords[0].ccId, 101);
+    EXPECT_EQ(record.materialRecords[0].location, 0);
 }
 
-TEST(PlayerGameData, ShortFixedListsArePadded) {
-    const PlayerGameData record = fromJson(Json::parse(R"({"bookUnlockList":[1],"bookLearnList":[0,0,0,0,0,9],
+TEST(PlayerRecord, ShortFixedListsArePadded) {
+    const PlayerRecord record = fromJson(Json::parse(R"({"bookUnlockList":[1],"bookLearnList":[0,0,0,0,0,9],
         "hetiData":{"levels":[3,4]},"jindanData":{"attrValues":[1,2,3]}})"));
     EXPECT_EQ(record.bookUnlockList, (std::vector<int>{1, 1, 0, 0, 0}));
     EXPECT_EQ(record.bookLearnList, (std::vector<int>{0, 0, 0, 0, 0, 9})) << "a longer list stays as it is";
@@ -99,11 +99,11 @@ TEST(PlayerGameData, ShortFixedListsArePadded) {
     EXPECT_EQ(record.hetiData.exps.size(), 8u);
     EXPECT_EQ(record.jindanData.attrValues, (std::vector<int>{1, 2, 3, 0, 0}));
     EXPECT_EQ(record.lianxuData.values.size(), 5u);
-    EXPECT_EQ(record.adRecords, (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(record.videosToday, (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(record.advMaterials.size(), 5u);
 }
 
-TEST(PlayerGameData, WrongTypesFail) {
+TEST(PlayerRecord, WrongTypesFail) {
     const char* cases[] = {
         R"({"finalAttack":1.5})",
         R"({"playerName":5})",

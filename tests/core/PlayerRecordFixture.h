@@ -5,42 +5,42 @@
 
 #include <string>
 
-#include "core/PlayerGameData.h"
+#include "core/data/PlayerRecord.h"
 #include "lingka/BuildSettings.h"
 
 namespace lingka::test {
 
-inline PlayerGameData heavyPlayerRecord() {
-    PlayerGameData r;
+inline PlayerRecord heavyPlayerRecord() {
+    PlayerRecord r;
     r.bgmVolume = 0.35f;
     r.soundsVolume = 0.9f;
-    r.giftRecord = 1;
+    r.giftCardClaimed = 1;
     r.playerName = "澹台忘忧";
-    r.newPlayer = 1;
-    r.cntBPCapacity = 24;
+    r.enteredMainGame = 1;
+    r.ringItemCount = 24;
     r.signRecords.assign(30, 1);
     r.giftCodeRewards = {1, 0, 1, 0};
-    r.adStat = 1;
-    r.adLastFreshTime = 1767225600;
-    r.adRecords = {8, 5, 3, 3, 2};
-    r.adCountTimes = 321;
-    r.adCountRecords = {1, 1, 1, 0, 0, 0};
-    r.adStartTime = 1767230000;
-    r.adExpiredTime = 1767240800;
+    r.videoBonusOn = 1;
+    r.lastDailyRefresh = 1767225600;
+    r.videosToday = {8, 5, 3, 3, 2};
+    r.videosWatched = 321;
+    r.videoCountRewardsClaimed = {1, 1, 1, 0, 0, 0};
+    r.videoBonusStart = 1767230000;
+    r.videoBonusEnd = 1767240800;
     r.registerTime = 1764547200;
     r.offlineTime = 1767229999;
-    r.cardPoolColumns = 12;
-    r.cardPoolTotalNum = 72;
-    r.cntEnergy = 187;
+    r.boardColumns = 12;
+    r.boardSlotCount = 72;
+    r.currentEnergy = 187;
     r.maxEnergy = 420;
     r.mainCurrency = 123456789;
-    r.cHash = build::kSavePassphrase;
+    r.integrityMarker = build::kSavePassphrase;
     r.lastUpdateTimestamp = 1767229000;
     r.advMaterials = {0, 0, 0, 0, 0};
     r.autoExp = 1;
-    r.expCD = 3;
-    r.cntExp = 987654321.125;
-    r.cntHealth = 45210;
+    r.expInterval = 3;
+    r.currentExp = 987654321.125;
+    r.currentHealth = 45210;
     r.finalExpValue = 2400;
     r.finalAttack = 8100;
     r.finalDefense = 4300;
@@ -57,7 +57,7 @@ inline PlayerGameData heavyPlayerRecord() {
     r.upgradeExp = 1.5e10;
     r.expValue = 900;
     r.levelAttack = 5000;
-    r.eqpmtAttack = 2100;
+    r.equipmentAttack = 2100;
     r.bookAttack = 300;
     r.bookExpValue = 120;
     r.bookUnlockList = {1, 1, 1, 1, 1};
@@ -66,50 +66,50 @@ inline PlayerGameData heavyPlayerRecord() {
     r.lianqiData = {8, 5, 12000, 300, 200, 5000, 30, 20, 10, 50, 5, 5};
     r.daojiData = {9, 340, 12000, 3};
     r.jindanData = {{120, 98, 77, 150, 60}, {1200, 980, 770, 1500, 600}, 2};
-    r.yuanyinData = {3, 3, 42};
+    r.yuanyingData = {3, 3, 42};
     r.huashenData = {130, 2, 3, 98765.5, 1300, 900, 26000};
     r.lianxuData = {4, 5, {7, 6, 5, 4, 3}, {3, 9, 1, 0, 8}, {7, 6, 5, 4, 3}};
     r.hetiData = {2, 5, {5, 4, 3, 2, 1, 1, 0, 0}, {9, 8, 7, 6, 5, 20, 10, 0}, {5, 4, 3, 2, 1, 1, 0, 0}};
 
-    r.cardPoolList = {"m-70002", "m-70003", "m-70000", "m-70001", "m-70004"};
-    for (int i = 0; static_cast<int>(r.cardPoolList.size()) < 72; ++i) {
+    r.boardEntries = {"m-70002", "m-70003", "m-70000", "m-70001", "m-70004"};
+    for (int i = 0; static_cast<int>(r.boardEntries.size()) < 72; ++i) {
         switch (i % 4) {
-            case 0: r.cardPoolList.push_back("c-50002-" + std::to_string(101 + i) + "-" + std::to_string(101 + i)); break;
-            case 1: r.cardPoolList.push_back("c-50010-" + std::to_string(200 + i) + "-" + std::to_string(i)); break;
-            case 2: r.cardPoolList.push_back("c-50000-" + std::to_string(1 + i % 45) + "-" + std::to_string(1 + i % 45)); break;
-            default: r.cardPoolList.push_back("n");
+            case 0: r.boardEntries.push_back("c-50002-" + std::to_string(101 + i) + "-" + std::to_string(101 + i)); break;
+            case 1: r.boardEntries.push_back("c-50010-" + std::to_string(200 + i) + "-" + std::to_string(i)); break;
+            case 2: r.boardEntries.push_back("c-50000-" + std::to_string(1 + i % 45) + "-" + std::to_string(1 + i % 45)); break;
+            default: r.boardEntries.push_back("n");
         }
     }
-    r.uBPId = 51;
-    r.uEId = 201;
-    r.uMFId = 4;
-    r.uEFId = 3;
-    r.blueprintRIds = {12, 7};
-    r.eqpmtRIds = {33, 5, 190};
-    r.medicineFurnaceRIds = {2};
-    r.eqpmtFurnaceRIds = {};
+    r.nextBlueprintId = 51;
+    r.nextEquipmentId = 201;
+    r.nextMedicineFurnaceId = 4;
+    r.nextEquipmentFurnaceId = 3;
+    r.releasedBlueprintIds = {12, 7};
+    r.releasedEquipmentIds = {33, 5, 190};
+    r.releasedMedicineFurnaceIds = {2};
+    r.releasedEquipmentFurnaceIds = {};
 
     for (int s = 1; s <= 10; ++s) {
-        StorageShop shop{s, {}, {}};
+        ShopRecord shop{s, {}, {}};
         for (int k = 0; k < 12; ++k) shop.showItems.push_back(s * 100 + k);
         shop.repurchaseRecords = {s * 100 + 3, s * 100 + 7};
-        r.strgShopList.push_back(shop);
+        r.shopRecords.push_back(shop);
     }
-    for (int i = 0; i < 24; ++i) r.strgMaterialList.push_back({{1, 101 + i}, 2 + i % 3, 10 + i});
-    for (int i = 0; i < 30; ++i) r.strgMaterialList.push_back({{99, 140 + i}, 2, 1 + i});
-    for (int i = 0; i < 12; ++i) r.strgMedicineList.push_back({{99, 160 + i}, 1 + i, 10, i, 3 + i});
-    for (int i = 0; i < 8; ++i) r.strgBookList.push_back({{99, 301 + i}, 1 + i, i % 2, 1, 3 + i, 1767200000 + i});
+    for (int i = 0; i < 24; ++i) r.materialRecords.push_back({{1, 101 + i}, 2 + i % 3, 10 + i});
+    for (int i = 0; i < 30; ++i) r.materialRecords.push_back({{99, 140 + i}, 2, 1 + i});
+    for (int i = 0; i < 12; ++i) r.medicineRecords.push_back({{99, 160 + i}, 1 + i, 10, i, 3 + i});
+    for (int i = 0; i < 8; ++i) r.bookRecords.push_back({{99, 301 + i}, 1 + i, i % 2, 1, 3 + i, 1767200000 + i});
     for (int i = 0; i < 200; ++i) {
-        StorageEqpmt e{{i < 6 ? 1 : 99, 200 + i % 60}, 1 + i, 1 + i % 6, i < 6 ? 1 : 0, "1_2_3_6", {}};
+        EquipmentRecord e{{i < 6 ? 1 : 99, 200 + i % 60}, 1 + i, 1 + i % 6, i < 6 ? 1 : 0, "1_2_3_6", {}};
         e.attrValues = {120 + i, 80 + i, 900 + i, 15 + i % 7};
-        r.strgEqpmtList.push_back(e);
+        r.equipmentRecords.push_back(e);
     }
-    for (int i = 0; i < 50; ++i) r.strgBlueprintList.push_back({{99, 400 + i}, 1 + i, {i % 5, i % 3, 0}});
-    for (int i = 0; i < 45; ++i) r.strgExploreCardList.push_back({{i < 40 ? 1 : 99, 1 + i}, 1 + i, i < 40, i < 40 ? 1000 : 350, i < 40});
-    for (int i = 0; i < 3; ++i) r.strgMFurnaceList.push_back({{99, 500 + i}, 1 + i, 1 + i, 400, 2, 1});
-    for (int i = 0; i < 2; ++i) r.strgEFurnaceList.push_back({{99, 520 + i}, 1 + i, 1 + i, 250, 1, 0});
+    for (int i = 0; i < 50; ++i) r.blueprintRecords.push_back({{99, 400 + i}, 1 + i, {i % 5, i % 3, 0}});
+    for (int i = 0; i < 45; ++i) r.mapRecords.push_back({{i < 40 ? 1 : 99, 1 + i}, 1 + i, i < 40, i < 40 ? 1000 : 350, i < 40});
+    for (int i = 0; i < 3; ++i) r.medicineFurnaceRecords.push_back({{99, 500 + i}, 1 + i, 1 + i, 400, 2, 1});
+    for (int i = 0; i < 2; ++i) r.equipmentFurnaceRecords.push_back({{99, 520 + i}, 1 + i, 1 + i, 250, 1, 0});
     for (int t = 1; t <= 3; ++t)
-        r.strgManufactory.push_back({{99, 600 + t}, t, 1, 9 + t, 1767100000, 1767200000, 1767229999});
+        r.manufactoryRecords.push_back({{99, 600 + t}, t, 1, 9 + t, 1767100000, 1767200000, 1767229999});
     return r;
 }
 

@@ -9,7 +9,7 @@ namespace {
 using RealmCardsTest = RealmTest;
 
 TEST_F(RealmCardsTest, ABreakthroughToARowWithARealmPlacesExactlyOneCard) {
-    player().cntExp = player().upgradeExp;
+    player().currentExp = player().upgradeExp;
     std::vector<BoardChange> announced;
     const Subscription view =
         EventManager::instance().boardChanged.subscribe([&](const BoardChange& c) { announced.push_back(c); });
@@ -51,7 +51,7 @@ TEST_F(RealmCardsTest, TheTipIndexIsTheNextRealmLevel) {
     const std::vector<std::pair<int, int>> cases{{1, 0}, {5, 0}, {10, 0}, {11, 1}, {20, 1}, {90, 8}, {91, 0}, {100, 0}};
     for (const auto& [level, idx] : cases) {
         player().mainLevel = level;
-        EXPECT_EQ(run().getIdxByMainLevel(), idx) << "level " << level;
+        EXPECT_EQ(run().nextRealmTipIdx(), idx) << "level " << level;
     }
 }
 

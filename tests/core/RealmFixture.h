@@ -65,14 +65,14 @@ protected:
         startNewPlayer();
     }
 
-    ExtralLevelLianQiData& lianqi() { return player().lianqiData; }
-    ExtraLevelDaoJiData& daoji() { return player().daojiData; }
-    ExtraLevelJinDanData& jindan() { return player().jindanData; }
+    LianQiRecord& lianqi() { return player().lianqiData; }
+    DaoJiRecord& daoji() { return player().daojiData; }
+    JinDanRecord& jindan() { return player().jindanData; }
 
     // A stack of ccId on the board in slot i.
     void putStack(int i, int ccId, int count) {
         putInSlot(i, "c-50013-" + std::to_string(ccId) + "-" + std::to_string(ccId));
-        run().updateSMaterialById(ccId, 50013, count, true);
+        run().addOrSetMaterial(ccId, 50013, count, true);
     }
 };
 

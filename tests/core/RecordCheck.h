@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "core/RecordInvariants.h"
+#include "core/data/RecordInvariants.h"
 
 namespace lingka::test {
 
-inline ::testing::AssertionResult recordSound(const PlayerGameData& record) {
+inline ::testing::AssertionResult recordSound(const PlayerRecord& record) {
     const auto breaks = checkRecordInvariants(record);
     if (breaks.empty()) return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure();
@@ -28,7 +28,7 @@ public:
     void allowBrokenRecord(std::string why) { brokenOnPurpose_ = std::move(why); }
 
 protected:
-    void expectRecordSoundAfterTest(const PlayerGameData& record) const {
+    void expectRecordSoundAfterTest(const PlayerRecord& record) const {
         if (!brokenOnPurpose_.empty()) return;
         EXPECT_TRUE(recordSound(record)) << "(the record after the test)";
     }

@@ -60,35 +60,35 @@ protected:
 
 TEST_F(RewardsTest, TheDoubledCultivationBonusStacksFromItsEndOrFromNow) {
     const std::int64_t now = clock.now();
-    run().toggleADStat(true);
-    EXPECT_EQ(run().adExpBonus, 2);
-    EXPECT_EQ(run().getADExpRemainingTime(), 3 * 3600);
+    run().setVideoBonus(true);
+    EXPECT_EQ(run().expMultiplier, 2);
+    EXPECT_EQ(run().videoBonusSecondsLeft(), 3 * 3600);
     // One hour left, one more video: four hours.
     clock.advance(2 * 3600);
-    run().toggleADStat(true);
-    EXPECT_EQ(run().getADExpRemainingTime(), 4 * 3600);
-    EXPECT_EQ(player().adStartTime, now);
+    run().setVideoBonus(true);
+    EXPECT_EQ(run().videoBonusSecondsLeft(), 4 * 3600);
+    EXPECT_EQ(player().videoBonusStart, now);
     // A bonus that ran out but was not yet switched off starts again from now.
     clock.advance(5 * 3600);
-    run().toggleADStat(true);
-    EXPECT_EQ(run().getADExpRemainingTime(), 3 * 3600);
-    EXPECT_EQ(player().adStartTime, clock.now());
-    run().toggleADStat(false);
-    EXPECT_EQ(run().adExpBonus, 1);
-    EXPECT_EQ(player().adExpiredTime, 0);
+    run().setVideoBonus(true);
+    EXPECT_EQ(run().videoBonusSecondsLeft(), 3 * 3600);
+    EXPECT_EQ(player().videoBonusStart, clock.now());
+    run().setVideoBonus(false);
+    EXPECT_EQ(run().expMultiplier, 1);
+    EXPECT_EQ(player().videoBonusEnd, 0);
 }
 
 TEST_F(RewardsTest, EightBonusVideosADayStackToADayAndTheNinthIsRefused) {
     for (int i = 0; i < 8; ++i) {
-        ASSERT_EQ(run().checkADOffer(0, 0).refusal(), std::nullopt) << i;
-        ASSERT_TRUE(run().adShopReward(0, 0));
+        ASSERT_EQ(run().videoOfferRefusal(0, 0).refusal(), std::nullopt) << i;
+        ASSERT_TRUE(run().grantOfferVideo(0, 0));
     }
-    EXPECT_EQ(run().getADExpRemainingTime(), 24 * 3600);
-    EXPECT_EQ(run().checkADOffer(0, 0).refusal(), "今日已看满");
-    EXPECT_EQ(player().adRecords[0], 8);
-    EXPECT_EQ(player().adCountTimes, 8);
+    EXPECT_EQ(run().videoBonusSecondsLeft(), 24 * 3600);
+    EXPECT_EQ(run().videoOfferRefusal(0, 0).refusal(), "今日已看满");
+    EXPECT_EQ(player().videosToday[0], 8);
+    EXPECT_EQ(player().videosWatched, 8);
     run().refreshDailyRecords();
-    EXPECT_EQ(run().checkADOffer(0, 0).refusal(), std::nullopt);
+    EXPECT_EQ(run().videoOfferRefusal(0, 0).refusal(), std::nullopt);
 }
 
 TEST_F(RewardsTest, EachOfferGrantsItsGoodsByStageAndCountsOnce) {
@@ -102,65 +102,65 @@ TEST_F(RewardsTest, EachOfferGrantsItsGoodsByStageAndCountsOnce) {
                           Case{2, 2, 0, 14000, nullptr}, Case{3, 0, 0, 0, "7*30"}, Case{4, 5, 0, 0, "8*30"},
                           Case{3, 12, 0, 0, "30*30"}, Case{4, 8, 0, 0, "31*30"}}) {
         run().refreshDailyRecords();
-        player().cntEnergy = 0;
+        player().currentEnergy = 0;
         player().mainCurrency = 0;
         mark();
-        const int watched = player().adCountTimes;
-        ASSERT_EQ(run().checkADOffer(c.offer, c.stage).refusal(), std::nullopt) << c.offer;
-        ASSERT_TRUE(run().adShopReward(c.offer, c.stage));
-        EXPECT_EQ(player().cntEnergy, c.energy) << c.offer << "@" << c.stage;
+        const int watched = player().videosWatched;
+        ASSERT_EQ(run().videoOfferRefusal(c.offer, c.stage).refusal(), std::nullopt) << c.offer;
+        ASSERT_TRUE(run().grantOfferVideo(c.offer, c.stage));
+        EXPECT_EQ(player().currentEnergy, c.energy) << c.offer << "@" << c.stage;
         EXPECT_EQ(player().mainCurrency, c.currency) << c.offer << "@" << c.stage;
         EXPECT_EQ(arrivals(), c.arrival ? std::vector<std::string>{c.arrival} : std::vector<std::string>{});
-        EXPECT_EQ(player().adRecords[static_cast<std::size_t>(c.offer)], 1);
-        EXPECT_EQ(player().adCountTimes, watched + 1);
+        EXPECT_EQ(player().videosToday[static_cast<std::size_t>(c.offer)], 1);
+        EXPECT_EQ(player().videosWatched, watched + 1);
     }
     // Energy never passes the maximum.
-    player().cntEnergy = 990;
-    run().adShopReward(1, 0);
-    EXPECT_EQ(player().cntEnergy, 1000);
+    player().currentEnergy = 990;
+    run().grantOfferVideo(1, 0);
+    EXPECT_EQ(player().currentEnergy, 1000);
 }
 
 TEST_F(RewardsTest, AnOfferThatCouldNotBePaidIsRefusedBeforeTheVideo) {
     // Limits: energy 5, the three others 3 each.
-    for (int i = 0; i < 5; ++i) run().updateADRecord(1);
-    for (int i = 0; i < 3; ++i) run().updateADRecord(2);
-    EXPECT_EQ(run().checkADOffer(1, 0).refusal(), "今日已看满");
-    EXPECT_EQ(run().checkADOffer(2, 0).refusal(), "今日已看满");
-    EXPECT_EQ(run().checkADOffer(7, 0).refusal(), "今日已看满");
-    EXPECT_FALSE(run().adShopReward(-1, 0));
+    for (int i = 0; i < 5; ++i) run().countOfferVideo(1);
+    for (int i = 0; i < 3; ++i) run().countOfferVideo(2);
+    EXPECT_EQ(run().videoOfferRefusal(1, 0).refusal(), "今日已看满");
+    EXPECT_EQ(run().videoOfferRefusal(2, 0).refusal(), "今日已看满");
+    EXPECT_EQ(run().videoOfferRefusal(7, 0).refusal(), "今日已看满");
+    EXPECT_FALSE(run().grantOfferVideo(-1, 0));
     // A material that would find no slot, or no row at all.
     fillBoard();
-    EXPECT_EQ(run().checkADOffer(3, 0).refusal(), "卡池已满");
-    EXPECT_EQ(run().checkADOffer(0, 0).refusal(), std::nullopt);  // the bonus needs no slot
-    auto& rows = ProgressData::instance().adShopItemList;
-    std::erase_if(rows, [](const ADShopItem& r) { return r.type == 7; });
-    EXPECT_EQ(run().checkADOffer(4, 0).refusal(), "暂无奖励");
-    EXPECT_FALSE(run().adShopReward(4, 0));
-    EXPECT_EQ(player().adRecords[4], 0);
+    EXPECT_EQ(run().videoOfferRefusal(3, 0).refusal(), "卡池已满");
+    EXPECT_EQ(run().videoOfferRefusal(0, 0).refusal(), std::nullopt);  // the bonus needs no slot
+    auto& rows = GameFiles::instance().videoShopItemList;
+    std::erase_if(rows, [](const VideoShopItem& r) { return r.type == 7; });
+    EXPECT_EQ(run().videoOfferRefusal(4, 0).refusal(), "暂无奖励");
+    EXPECT_FALSE(run().grantOfferVideo(4, 0));
+    EXPECT_EQ(player().videosToday[4], 0);
 }
 
 // ---- Count rewards ----
 
 TEST_F(RewardsTest, ACountRewardIsGrantedOnceItsCountIsReached) {
-    player().adCountTimes = 9;
-    EXPECT_EQ(run().claimADCountReward(1).refusal(), "未到达该次数");
-    EXPECT_EQ(player().adCountRecords[1], 0);
-    player().adCountTimes = 10;
-    EXPECT_EQ(run().claimADCountReward(1).refusal(), std::nullopt);
+    player().videosWatched = 9;
+    EXPECT_EQ(run().claimVideoCountReward(1).refusal(), "未到达该次数");
+    EXPECT_EQ(player().videoCountRewardsClaimed[1], 0);
+    player().videosWatched = 10;
+    EXPECT_EQ(run().claimVideoCountReward(1).refusal(), std::nullopt);
     EXPECT_EQ(arrivals(), std::vector<std::string>{"7*30"});
-    EXPECT_EQ(player().adCountRecords[1], 1);
-    EXPECT_EQ(run().claimADCountReward(1).refusal(), "已领取");
+    EXPECT_EQ(player().videoCountRewardsClaimed[1], 1);
+    EXPECT_EQ(run().claimVideoCountReward(1).refusal(), "已领取");
     EXPECT_EQ(arrivals().size(), 1u);
     // Equipment takes its own path and needs a slot of its own.
-    player().adCountTimes = 20;
+    player().videosWatched = 20;
     leaveEmpty(0);
-    EXPECT_EQ(run().claimADCountReward(2).refusal(), "卡池已满");
-    EXPECT_EQ(player().adCountRecords[2], 0);
+    EXPECT_EQ(run().claimVideoCountReward(2).refusal(), "卡池已满");
+    EXPECT_EQ(player().videoCountRewardsClaimed[2], 0);
     leaveEmpty(1);
-    EXPECT_EQ(run().claimADCountReward(2).refusal(), std::nullopt);
+    EXPECT_EQ(run().claimVideoCountReward(2).refusal(), std::nullopt);
     EXPECT_EQ(arrivals().back(), "12*1");
-    EXPECT_EQ(run().claimADCountReward(3).refusal(), "没有该奖励");
-    EXPECT_EQ(run().claimADCountReward(-1).refusal(), "没有该奖励");
+    EXPECT_EQ(run().claimVideoCountReward(3).refusal(), "没有该奖励");
+    EXPECT_EQ(run().claimVideoCountReward(-1).refusal(), "没有该奖励");
 }
 
 // ---- Sign-in ----
@@ -202,7 +202,7 @@ TEST_F(SignTest, DaysOpenAt0800ChinaTimeWhateverTheDeviceZone) {
         player().signRecords.assign(4, 0);
         for (const Case& c : cases) {
             clock.set(kRegistered + c.at);
-            EXPECT_EQ(run().processSignReward(c.day).refusal(), c.answer) << "day " << c.day << " at +" << c.at << " zone " << offset;
+            EXPECT_EQ(run().claimSignInReward(c.day).refusal(), c.answer) << "day " << c.day << " at +" << c.at << " zone " << offset;
         }
         EXPECT_EQ(player().signRecords, (std::vector<int>{1, 1, 1, 1}));
     }
@@ -216,44 +216,44 @@ TEST(SignTimeZones, TheCalendarDoesNotReadTheDeviceZone) {
     RunData run;
     run.playerData.registerTime = 1765418400;  // 2025-12-11 10:00 China time
     clock.set(1765418400 + 22 * 3600 - 1);
-    EXPECT_FALSE(run.checkSignByDay(2));
-    EXPECT_FALSE(run.checkSignByTime(2));
+    EXPECT_FALSE(run.isSignInDayOpen(2));
+    EXPECT_FALSE(run.isPastSignInHour(2));
     clock.set(1765418400 + 22 * 3600);
-    EXPECT_TRUE(run.checkSignByDay(2));
-    EXPECT_TRUE(run.checkSignByTime(2));
+    EXPECT_TRUE(run.isSignInDayOpen(2));
+    EXPECT_TRUE(run.isPastSignInHour(2));
 }
 
 TEST_F(SignTest, RegisteredBefore0800DayOneWaitsUntil0800) {
     player().registerTime = kStart - 3600;  // 07:00 China time
     clock.set(kStart - 60);
-    EXPECT_EQ(run().processSignReward(1).refusal(), "没到时间");
+    EXPECT_EQ(run().claimSignInReward(1).refusal(), "没到时间");
     clock.set(kStart);
-    EXPECT_EQ(run().processSignReward(1).refusal(), std::nullopt);
+    EXPECT_EQ(run().claimSignInReward(1).refusal(), std::nullopt);
 }
 
 TEST_F(SignTest, EachDayTakesItsOwnPathAndNeedsItsSlotFirst) {
     clock.set(kRegistered + 22 * 3600 + 2 * 86400);
     leaveEmpty(0);
-    EXPECT_EQ(run().processSignReward(3).refusal(), "卡池已满");
+    EXPECT_EQ(run().claimSignInReward(3).refusal(), "卡池已满");
     EXPECT_EQ(player().signRecords[2], 0);
     leaveEmpty(3);
-    for (int day : {1, 2, 3}) EXPECT_EQ(run().processSignReward(day).refusal(), std::nullopt) << day;
+    for (int day : {1, 2, 3}) EXPECT_EQ(run().claimSignInReward(day).refusal(), std::nullopt) << day;
     // The gift card and the pill as cards of their own, the ore as a material.
     EXPECT_EQ(arrivals(), (std::vector<std::string>{"4*20", "11*5", "17*1"}));
-    EXPECT_EQ(run().getSMedicineNumByCCId(11), 5);
-    EXPECT_EQ(run().getSMaterialNumByCCId(11), 0);
+    EXPECT_EQ(run().medicineCount(11), 5);
+    EXPECT_EQ(run().materialCount(11), 0);
 }
 
 TEST_F(SignTest, AShortRecordIsPaddedAtLoad) {
     player().signRecords = {1};
     player().giftCodeRewards = {};
-    player().adCountRecords = {1};
-    player().newPlayer = 1;  // a returning player's record, as the load reads it
-    run().initCardPool();
-    run().initADCountRewards();
+    player().videoCountRewardsClaimed = {1};
+    player().enteredMainGame = 1;  // a returning player's record, as the load reads it
+    run().initBoard();
+    run().initVideoCountRewards();
     EXPECT_EQ(player().signRecords, (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(player().giftCodeRewards, std::vector<int>(8, 0));
-    EXPECT_EQ(player().adCountRecords, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(player().videoCountRewardsClaimed, (std::vector<int>{1, 0, 0}));
 }
 
 // ---- Gift codes and the gift card ----
@@ -288,7 +288,7 @@ TEST_F(RewardsTest, GiftCodesAreCheckedInTheSettingsPopupsOrder) {
     }
     EXPECT_EQ(player().giftCodeRewards, (std::vector<int>{1, 1, 0, 1, 0, 0, 1, 0}));
     EXPECT_TRUE(log.contains(LogLevel::Error, "奖励找不到卡牌: 999"));
-    EXPECT_EQ(run().getSMedicineNumByCCId(11), 2);
+    EXPECT_EQ(run().medicineCount(11), 2);
     // A used code says so even once it expired.
     clock.advance(86400);
     EXPECT_EQ(run().redeemGiftCode("TODAY").refusal(), "已领取");
@@ -306,7 +306,7 @@ TEST_F(RewardsTest, ExpiryDatesThatDoNotReadAsDatesCountAsExpired) {
                           Case{"-2025-12-11", true}, Case{"", true}, Case{"always", true}}) {
         GiftCodeReward row;
         row.expirationDate = c.date;
-        EXPECT_EQ(RunData::checkGiftCodeExpired(row), c.expired) << "'" << c.date << "'";
+        EXPECT_EQ(RunData::isGiftCodeExpired(row), c.expired) << "'" << c.date << "'";
     }
 }
 
@@ -315,18 +315,18 @@ TEST_F(RewardsTest, AGiftCodeThatWouldNotFitMarksNothing) {
     EXPECT_EQ(run().redeemGiftCode("TODAY").refusal(), "卡池已满");
     EXPECT_EQ(player().giftCodeRewards[1], 0);
     EXPECT_TRUE(arrivals().empty());
-    EXPECT_EQ(run().checkGiftCodeRecordById(0), nullptr);
-    EXPECT_EQ(run().checkGiftCodeRecordById(99), nullptr);
+    EXPECT_EQ(run().unredeemedGiftCode(0), nullptr);
+    EXPECT_EQ(run().unredeemedGiftCode(99), nullptr);
 }
 
 TEST_F(RewardsTest, TheGiftCardGivesItsRewardOncePerPlayer) {
     leaveEmpty(2);
     EXPECT_EQ(run().claimGiftCard().refusal(), "卡池已满");
-    EXPECT_TRUE(run().checkGiftRecord());
+    EXPECT_TRUE(run().isGiftCardUnclaimed());
     leaveEmpty(3);
     EXPECT_EQ(run().claimGiftCard().refusal(), std::nullopt);
     EXPECT_EQ(arrivals(), (std::vector<std::string>{"3*10000", "119*30", "128*30"}));
-    EXPECT_FALSE(run().checkGiftRecord());
+    EXPECT_FALSE(run().isGiftCardUnclaimed());
     EXPECT_EQ(run().claimGiftCard().refusal(), "已领取");
 }
 

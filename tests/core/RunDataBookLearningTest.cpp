@@ -19,57 +19,57 @@ protected:
     }
     // Book 31 (row 7) learned in slot 0, at that level since `start`: the only book record.
     void learn(int level, std::int64_t start) {
-        StorageBook book;
-        book.bpId = RunData::inCardPoolFlag;
+        BookRecord book;
+        book.location = RunData::onBoardLocation;
         book.ccId = 31;
         book.bookId = 7;
-        book.learingStat = 1;
-        book.cntLevel = level;
+        book.learningStat = 1;
+        book.level = level;
         book.startTime = start;
-        run().sBookList() = {book};
+        run().bookRecords() = {book};
         player().bookLearnList[0] = 31;
     }
     BookItem row{7, "青木诀", 2, 5, 60, 10};  // attack +5 a level, 60 s a level, 10 levels
 
-    StorageBook* book() { return run().getSBookById(31); }
-    BookItem& tableRow() { return ProgressData::instance().bookItemList.at(0); }
+    BookRecord* book() { return run().findBook(31); }
+    BookItem& tableRow() { return GameFiles::instance().bookItemList.at(0); }
 };
 
 TEST_F(BookLearningTest, FindsTheFirstRecordOfACatalogueId) {
-    ASSERT_NE(run().getSBookById(31), nullptr);
-    EXPECT_EQ(run().getSBookById(31)->bookId, 7);
-    EXPECT_EQ(run().getSBookById(32), nullptr);
+    ASSERT_NE(run().findBook(31), nullptr);
+    EXPECT_EQ(run().findBook(31)->bookId, 7);
+    EXPECT_EQ(run().findBook(32), nullptr);
 }
 
 TEST_F(BookLearningTest, ALevelAddsTheEffectAndTheFinalAttributesFollow) {
     const int attackBefore = player().finalAttack;
-    ASSERT_TRUE(run().bookUpgrade(*run().getSBookById(31), row, 1, false));
-    EXPECT_EQ(run().getSBookById(31)->cntLevel, 3);
+    ASSERT_TRUE(run().levelUpBook(*run().findBook(31), row, 1, false));
+    EXPECT_EQ(run().findBook(31)->level, 3);
     EXPECT_EQ(player().bookAttack, 5);
     EXPECT_GT(player().finalAttack, attackBefore);
     // A set level gives the effect of the levels named, not of the difference.
-    ASSERT_TRUE(run().bookUpgrade(*run().getSBookById(31), row, 6, true));
-    EXPECT_EQ(run().getSBookById(31)->cntLevel, 6);
+    ASSERT_TRUE(run().levelUpBook(*run().findBook(31), row, 6, true));
+    EXPECT_EQ(run().findBook(31)->level, 6);
     EXPECT_EQ(player().bookAttack, 35);
 }
 
 TEST_F(BookLearningTest, EveryAttributeTypeHasItsField) {
     struct Case {
         int attrType;
-        int PlayerGameData::*field;
+        int PlayerRecord::*field;
     };
     const Case cases[] = {
-        {1, &PlayerGameData::bookExpValue},        {2, &PlayerGameData::bookAttack},
-        {3, &PlayerGameData::bookDefense},         {4, &PlayerGameData::bookHealth},
-        {5, &PlayerGameData::bookDodge},           {6, &PlayerGameData::bookAccurate},
-        {7, &PlayerGameData::bookCrit},            {8, &PlayerGameData::bookCritDamage},
-        {9, &PlayerGameData::bookDoubleHitChance}, {10, &PlayerGameData::bookReflectChance},
+        {1, &PlayerRecord::bookExpValue},        {2, &PlayerRecord::bookAttack},
+        {3, &PlayerRecord::bookDefense},         {4, &PlayerRecord::bookHealth},
+        {5, &PlayerRecord::bookDodge},           {6, &PlayerRecord::bookAccurate},
+        {7, &PlayerRecord::bookCrit},            {8, &PlayerRecord::bookCritDamage},
+        {9, &PlayerRecord::bookDoubleHitChance}, {10, &PlayerRecord::bookReflectChance},
     };
     for (const Case& c : cases) {
         BookItem r = row;
         r.attrType = c.attrType;
         const int before = player().*c.field;
-        ASSERT_TRUE(run().bookUpgrade(*run().getSBookById(31), r, 2, false)) << c.attrType;
+        ASSERT_TRUE(run().levelUpBook(*run().findBook(31), r, 2, false)) << c.attrType;
         EXPECT_EQ(player().*c.field, before + 10) << c.attrType;
     }
 }
@@ -78,24 +78,24 @@ TEST_F(BookLearningTest, AnAttributeTypeOutsideTheTableChangesNothing) {
     for (int bad : {0, 11, -3}) {
         BookItem r = row;
         r.attrType = bad;
-        EXPECT_FALSE(run().bookUpgrade(*run().getSBookById(31), r, 1, false));
-        EXPECT_EQ(run().getSBookById(31)->cntLevel, 2);
+        EXPECT_FALSE(run().levelUpBook(*run().findBook(31), r, 1, false));
+        EXPECT_EQ(run().findBook(31)->level, 2);
         EXPECT_TRUE(log.contains(LogLevel::Error, "功法属性类型无效"));
     }
 }
 
 TEST_F(BookLearningTest, AFinishedBookLeavesTheListAndFreesItsSlot) {
-    run().completeLearnBook(0, *run().getSBookById(31));
-    EXPECT_EQ(run().getSBookById(31), nullptr);
-    EXPECT_TRUE(run().sBookList().empty());
+    run().completeLearnBook(0, *run().findBook(31));
+    EXPECT_EQ(run().findBook(31), nullptr);
+    EXPECT_TRUE(run().bookRecords().empty());
     EXPECT_EQ(player().bookLearnList[0], 0);
 }
 
 TEST_F(BookLearningTest, FinishingLeavesASlotThatHoldsAnotherBook) {
     player().bookLearnList[0] = 44;
-    run().completeLearnBook(0, *run().getSBookById(31));
+    run().completeLearnBook(0, *run().findBook(31));
     EXPECT_EQ(player().bookLearnList[0], 44);
-    run().completeLearnBook(9, StorageBook{});  // no such slot, no such record: nothing happens
+    run().completeLearnBook(9, BookRecord{});  // no such slot, no such record: nothing happens
     EXPECT_EQ(player().bookLearnList.size(), 5u);
 }
 
@@ -133,7 +133,7 @@ TEST_F(BookLearningTest, ATickGivesTheLevelsDueSinceTheStartAndFinishesAtTheTop)
             EXPECT_EQ(book(), nullptr) << c.elapsed;
             EXPECT_EQ(player().bookLearnList[0], 0) << c.elapsed;
         } else {
-            EXPECT_EQ(book()->cntLevel, 2 + c.levels) << c.elapsed;
+            EXPECT_EQ(book()->level, 2 + c.levels) << c.elapsed;
             EXPECT_EQ(player().bookLearnList[0], 31) << c.elapsed;
         }
     }
@@ -146,7 +146,7 @@ TEST_F(BookLearningTest, ABookThatCannotBeLearnedOnStopsItsSlot) {
         std::string log;
     };
     const Case cases[] = {
-        {"no record", [this] { run().sBookList().clear(); }, "功法学习中断: 槽位0的功法31没有记录"},
+        {"no record", [this] { run().bookRecords().clear(); }, "功法学习中断: 槽位0的功法31没有记录"},
         {"no row", [this] { book()->bookId = 99; }, "功法学习中断: 槽位0的功法31在功法表中不存在"},
         {"learnCD", [this] { tableRow().learnCD = 0; }, "功法学习中断: 槽位0的青木诀学习时间无效"},
         {"top level", [this] { tableRow().maxLevel = 0; }, "功法学习中断: 槽位0的功法31无法继续"},

@@ -23,12 +23,12 @@ TEST_F(DaoJiTest, ExperienceRisesEveryLevelItPaysFor) {
     for (const Case& c : cases) {
         daoji() = {};
         daoji().level = c.level;
-        daoji().cntExp = c.exp;
+        daoji().currentExp = c.exp;
         run().setDaoJiAttrs();
         run().updateDaoJiExp(c.fed);
         EXPECT_EQ(daoji().level, c.wantLevel) << "from level " << c.level << " fed " << c.fed;
-        EXPECT_EQ(daoji().cntExp, c.wantExp) << "from level " << c.level << " fed " << c.fed;
-        EXPECT_EQ(run().cntDaoji.level, c.wantLevel);
+        EXPECT_EQ(daoji().currentExp, c.wantExp) << "from level " << c.level << " fed " << c.fed;
+        EXPECT_EQ(run().daojiLevelRow.level, c.wantLevel);
     }
 }
 
@@ -36,20 +36,20 @@ TEST_F(DaoJiTest, TheGainsAreThoseOfTheCurrentLevelsRow) {
     const int attack = player().finalAttack;
     const int dodge = player().finalDodge;
     run().updateDaoJiExp(450);
-    EXPECT_EQ(run().cntDaoji.name, "道基二层");
+    EXPECT_EQ(run().daojiLevelRow.name, "道基二层");
     EXPECT_EQ(player().finalAttack, attack + 10);
     EXPECT_EQ(player().finalDodge, dodge + 25);
-    ASSERT_NE(run().getDaoJiData(), nullptr);
-    EXPECT_EQ(run().getDaoJiData()->level, 2);
-    ASSERT_NE(run().getDaoJiNextData(), nullptr);
-    EXPECT_EQ(run().getDaoJiNextData()->upgradeExp, 500);
+    ASSERT_NE(run().daojiRow(), nullptr);
+    EXPECT_EQ(run().daojiRow()->level, 2);
+    ASSERT_NE(run().daojiNextRow(), nullptr);
+    EXPECT_EQ(run().daojiNextRow()->upgradeExp, 500);
 }
 
 TEST_F(DaoJiTest, LevelZeroHasNoRowAndTheTopHasNoNext) {
-    EXPECT_EQ(run().getDaoJiData(), nullptr);
-    EXPECT_EQ(run().cntDaoji, ExtraLevelDaoJi{});
+    EXPECT_EQ(run().daojiRow(), nullptr);
+    EXPECT_EQ(run().daojiLevelRow, ExtraLevelDaoJi{});
     daoji().level = 3;
-    EXPECT_EQ(run().getDaoJiNextData(), nullptr);
+    EXPECT_EQ(run().daojiNextRow(), nullptr);
     EXPECT_FALSE(run().upgradeDaoJi());
     EXPECT_EQ(daoji().level, 3);
 }
@@ -60,8 +60,8 @@ TEST_F(DaoJiTest, AStackLetGoOverTheCardGoesInWholeAndTheCardLeaves) {
     EXPECT_EQ(run().board().resolveDrop(11, 10), DropAction::feedRealm);
     EXPECT_EQ(run().feedDaoJi(80), 200);
     EXPECT_EQ(daoji().level, 1);  // 200: level 1 for 100, 100 towards 300
-    EXPECT_EQ(daoji().cntExp, 100);
-    EXPECT_EQ(run().getSMaterialByCCId(80), nullptr);
+    EXPECT_EQ(daoji().currentExp, 100);
+    EXPECT_EQ(run().findMaterial(80), nullptr);
     run().board().materialCountChanged(80, true);
     EXPECT_EQ(slot(11), "n");
     EXPECT_EQ(slot(10), "c-50012-15-15");
@@ -77,15 +77,15 @@ TEST_F(DaoJiTest, RealmExperienceOverAnotherRealmOnlyMoves) {
 
 TEST_F(DaoJiTest, TheVideoLevelKeepsTheGatheredExperience) {
     daoji().level = 1;
-    daoji().cntExp = 250;
+    daoji().currentExp = 250;
     run().setDaoJiAttrs();
-    ASSERT_EQ(run().daojiADRefusal().refusal(), std::nullopt);
-    EXPECT_TRUE(run().daojiADReward().done);
+    ASSERT_EQ(run().daojiVideoRefusal().refusal(), std::nullopt);
+    EXPECT_TRUE(run().daojiVideoReward().done);
     EXPECT_EQ(daoji().level, 2);
-    EXPECT_EQ(daoji().cntExp, 250);
-    EXPECT_EQ(daoji().ADRecord, 1);
-    EXPECT_EQ(player().adCountTimes, 1);
-    EXPECT_EQ(run().getDaoJiNextData()->upgradeExp, 500);
+    EXPECT_EQ(daoji().currentExp, 250);
+    EXPECT_EQ(daoji().videoRecord, 1);
+    EXPECT_EQ(player().videosWatched, 1);
+    EXPECT_EQ(run().daojiNextRow()->upgradeExp, 500);
 }
 
 TEST_F(DaoJiTest, TheVideoIsRefusedAtTheLimitAndAtTheTopBeforeItIsShown) {
@@ -96,15 +96,15 @@ TEST_F(DaoJiTest, TheVideoIsRefusedAtTheLimitAndAtTheTopBeforeItIsShown) {
     const std::vector<Case> cases{{0, 2, std::nullopt}, {0, 3, "当日已采集3次"}, {3, 0, "已满级"}, {3, 3, "当日已采集3次"}};
     for (const Case& c : cases) {
         daoji().level = c.level;
-        daoji().ADRecord = c.videos;
-        EXPECT_EQ(run().daojiADRefusal().refusal(), c.refusal) << "level " << c.level << ", " << c.videos << " videos";
+        daoji().videoRecord = c.videos;
+        EXPECT_EQ(run().daojiVideoRefusal().refusal(), c.refusal) << "level " << c.level << ", " << c.videos << " videos";
     }
     daoji().level = 3;
-    daoji().ADRecord = 0;
-    EXPECT_EQ(run().daojiADReward().refusal(), "已满级");
+    daoji().videoRecord = 0;
+    EXPECT_EQ(run().daojiVideoReward().refusal(), "已满级");
     EXPECT_EQ(daoji().level, 3);
-    EXPECT_EQ(daoji().ADRecord, 0);
-    EXPECT_EQ(player().adCountTimes, 0);
+    EXPECT_EQ(daoji().videoRecord, 0);
+    EXPECT_EQ(player().videosWatched, 0);
 }
 
 }  // namespace

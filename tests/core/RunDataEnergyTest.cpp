@@ -22,8 +22,8 @@ TEST_F(EnergyTest, OfflineExperienceInEveryBranchStopsAtTwelveHours) {
         const char* what;
         std::int64_t away;
         int expValue;
-        int adStat;
-        std::int64_t bonusEndsIn;  // adExpiredTime - now
+        int videoBonusOn;
+        std::int64_t bonusEndsIn;  // videoBonusEnd - now
         double exp;
         bool bonusStillOn;
     };
@@ -40,20 +40,20 @@ TEST_F(EnergyTest, OfflineExperienceInEveryBranchStopsAtTwelveHours) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayerGameData& p = player();
+        PlayerRecord& p = player();
         awayFor(c.away);
         p.finalExpValue = c.expValue;
-        p.cntExp = 10;
-        p.adStat = c.adStat;
-        p.adStartTime = c.adStat ? p.offlineTime - 60 : 0;
-        p.adExpiredTime = c.adStat ? clock.now() + c.bonusEndsIn : 0;
+        p.currentExp = 10;
+        p.videoBonusOn = c.videoBonusOn;
+        p.videoBonusStart = c.videoBonusOn ? p.offlineTime - 60 : 0;
+        p.videoBonusEnd = c.videoBonusOn ? clock.now() + c.bonusEndsIn : 0;
 
-        EXPECT_EQ(run().playerOfflineExp(), c.exp);
-        EXPECT_EQ(p.cntExp, 10 + c.exp);
-        EXPECT_EQ(p.adStat, c.bonusStillOn ? 1 : 0);
-        EXPECT_EQ(run().adExpBonus, c.bonusStillOn ? 2 : 1);
+        EXPECT_EQ(run().addOfflineExp(), c.exp);
+        EXPECT_EQ(p.currentExp, 10 + c.exp);
+        EXPECT_EQ(p.videoBonusOn, c.bonusStillOn ? 1 : 0);
+        EXPECT_EQ(run().expMultiplier, c.bonusStillOn ? 2 : 1);
         if (!c.bonusStillOn) {
-            EXPECT_EQ(p.adExpiredTime, 0);
+            EXPECT_EQ(p.videoBonusEnd, 0);
         }
     }
 }
@@ -62,12 +62,12 @@ TEST_F(EnergyTest, StaleOfflineTimeEarnsAtMostTwelveHours) {
     // A player who never paused has offlineTime 0: decades "away".
     player().offlineTime = 0;
     player().finalExpValue = 3;
-    player().adStat = 1;
-    player().adStartTime = clock.now() - 100;
-    player().adExpiredTime = clock.now() - 50;
-    EXPECT_EQ(run().playerOfflineExp(), 43200 * 2);
+    player().videoBonusOn = 1;
+    player().videoBonusStart = clock.now() - 100;
+    player().videoBonusEnd = clock.now() - 50;
+    EXPECT_EQ(run().addOfflineExp(), 43200 * 2);
     player().offlineTime = 0;
-    EXPECT_EQ(run().playerOfflineEnergy(), 144);
+    EXPECT_EQ(run().addOfflineEnergy(), 144);
 }
 
 TEST_F(EnergyTest, OfflineEnergyCountsWholePeriodsUpToTheMaximum) {
@@ -88,9 +88,9 @@ TEST_F(EnergyTest, OfflineEnergyCountsWholePeriodsUpToTheMaximum) {
     };
     for (const Case& c : cases) {
         awayFor(c.away);
-        player().cntEnergy = c.before;
-        EXPECT_EQ(run().playerOfflineEnergy(), c.earned) << c.away;
-        EXPECT_EQ(player().cntEnergy, c.after) << c.away;
+        player().currentEnergy = c.before;
+        EXPECT_EQ(run().addOfflineEnergy(), c.earned) << c.away;
+        EXPECT_EQ(player().currentEnergy, c.after) << c.away;
     }
 }
 
@@ -119,17 +119,17 @@ TEST_F(EnergyTest, OfflineReportTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayerGameData& p = player();
+        PlayerRecord& p = player();
         awayFor(c.away);
         p.finalExpValue = c.expValue;
-        p.cntEnergy = c.energy;
+        p.currentEnergy = c.energy;
         p.maxEnergy = c.maxEnergy;
         hudEnergy = hudExp = 0;
         const OfflineReport report = run().settleOfflineRewards();
         EXPECT_EQ(report.text, c.text);
         EXPECT_EQ(report.energy, c.earned);
         EXPECT_EQ(report.energyRestored, c.restored);
-        EXPECT_EQ(p.cntEnergy, c.energy + c.restored);
+        EXPECT_EQ(p.currentEnergy, c.energy + c.restored);
         EXPECT_EQ(hudEnergy, c.restored > 0 ? 1 : 0);
         EXPECT_EQ(hudExp, 1);
         EXPECT_EQ(p.offlineTime, clock.now()) << "paid up to now";
@@ -138,43 +138,43 @@ TEST_F(EnergyTest, OfflineReportTexts) {
 }
 
 TEST_F(EnergyTest, EnergyGainsCapAndSpendsDoNot) {
-    PlayerGameData& p = player();
-    p.cntEnergy = 170;
+    PlayerRecord& p = player();
+    p.currentEnergy = 170;
     run().updateEnergy(5, true);
-    EXPECT_EQ(p.cntEnergy, 175);
-    EXPECT_FALSE(run().checkEnergyIsFull());
+    EXPECT_EQ(p.currentEnergy, 175);
+    EXPECT_FALSE(run().isEnergyFull());
     run().updateEnergy(30, true);
-    EXPECT_EQ(p.cntEnergy, 180);
-    EXPECT_TRUE(run().checkEnergyIsFull());
-    EXPECT_EQ(run().getPlayerEnergy(), "灵力:180/180");
+    EXPECT_EQ(p.currentEnergy, 180);
+    EXPECT_TRUE(run().isEnergyFull());
+    EXPECT_EQ(run().energyText(), "灵力:180/180");
 
     run().updateEnergy(20, false);
-    EXPECT_EQ(p.cntEnergy, 160);
-    EXPECT_TRUE(run().checkExtraLevelEnergy(160));
-    EXPECT_FALSE(run().checkExtraLevelEnergy(161));
+    EXPECT_EQ(p.currentEnergy, 160);
+    EXPECT_TRUE(run().hasEnergyFor(160));
+    EXPECT_FALSE(run().hasEnergyFor(161));
 
-    p.cntEnergy = 230;  // after a daily refresh
+    p.currentEnergy = 230;  // after a daily refresh
     run().updateEnergy(30, true);
-    EXPECT_EQ(p.cntEnergy, 230);
+    EXPECT_EQ(p.currentEnergy, 230);
 
-    p.cntEnergy = std::numeric_limits<int>::max() - 1;
+    p.currentEnergy = std::numeric_limits<int>::max() - 1;
     p.maxEnergy = std::numeric_limits<int>::max();
     run().updateEnergy(10, true);
-    EXPECT_EQ(p.cntEnergy, std::numeric_limits<int>::max());
+    EXPECT_EQ(p.currentEnergy, std::numeric_limits<int>::max());
     run().clearEnergy();
-    EXPECT_FALSE(run().checkEnergy());
+    EXPECT_FALSE(run().hasEnergy());
 }
 
 TEST_F(EnergyTest, TheEnergyTimerAddsAPointOnlyBelowTheMaximum) {
-    player().cntEnergy = 179;
+    player().currentEnergy = 179;
     EXPECT_TRUE(run().tickEnergy());
-    EXPECT_EQ(player().cntEnergy, 180);
+    EXPECT_EQ(player().currentEnergy, 180);
     EXPECT_FALSE(run().tickEnergy());
-    EXPECT_EQ(player().cntEnergy, 180);
+    EXPECT_EQ(player().currentEnergy, 180);
     EXPECT_TRUE(log.contains(LogLevel::Normal, "满体力，不会增加"));
-    player().cntEnergy = 230;  // past the maximum after a daily gift: kept
+    player().currentEnergy = 230;  // past the maximum after a daily gift: kept
     EXPECT_FALSE(run().tickEnergy());
-    EXPECT_EQ(player().cntEnergy, 230);
+    EXPECT_EQ(player().currentEnergy, 230);
 }
 
 TEST_F(EnergyTest, CurrencySaturatesInsteadOfWrapping) {
@@ -195,112 +195,112 @@ TEST_F(EnergyTest, CurrencySaturatesInsteadOfWrapping) {
         player().mainCurrency = c.before;
         player().lastUpdateTimestamp = 0;
         run().updateCurrency(c.price, c.obtain);
-        EXPECT_EQ(run().getCurrency(), c.after) << c.before << " " << c.price << " " << c.obtain;
+        EXPECT_EQ(run().stonesHeld(), c.after) << c.before << " " << c.price << " " << c.obtain;
         EXPECT_EQ(player().lastUpdateTimestamp, clock.now());
     }
     player().mainCurrency = 999;
-    EXPECT_TRUE(run().checkCurrencyEnough(999));
-    EXPECT_FALSE(run().checkCurrencyEnough(1000));
+    EXPECT_TRUE(run().canAfford(999));
+    EXPECT_FALSE(run().canAfford(1000));
 }
 
 TEST_F(EnergyTest, NewLocalDayRefreshesTheDailyCounters) {
-    PlayerGameData& p = player();
-    p.adRecords = {8, 5, 3, 3, 3};
-    p.adCountTimes = 40;
+    PlayerRecord& p = player();
+    p.videosToday = {8, 5, 3, 3, 3};
+    p.videosWatched = 40;
     p.signRecords = {1, 0, 0};
     p.lianqiData = {8, 5};
-    p.daojiData.ADRecord = 3;
-    p.jindanData.ADRecord = 3;
-    p.yuanyinData = {3, 3, 2};
+    p.daojiData.videoRecord = 3;
+    p.jindanData.videoRecord = 3;
+    p.yuanyingData = {3, 3, 2};
     p.huashenData.normalRecord = 2;
-    p.huashenData.ADRecord = 3;
+    p.huashenData.videoRecord = 3;
     p.lianxuData.normalRecord = 4;
-    p.lianxuData.ADRecord = 5;
+    p.lianxuData.videoRecord = 5;
     p.hetiData.normalRecord = 6;
-    p.hetiData.ADRecord = 5;
-    p.cntEnergy = p.maxEnergy;
+    p.hetiData.videoRecord = 5;
+    p.currentEnergy = p.maxEnergy;
     int hudEnergy = 0;
     auto sub = EventManager::instance().updateHUDEnergy.subscribe([&] { ++hudEnergy; });
 
     // Created at 08:00 local; 23:59:59 is the same day, midnight the next.
     clock.advance(16 * 3600 - 1);
-    EXPECT_FALSE(run().checkIsNewDay());
-    EXPECT_FALSE(run().checkDailyRefresh());
+    EXPECT_FALSE(run().isNewDay());
+    EXPECT_FALSE(run().refreshIfNewDay());
     clock.advance(1);
-    ASSERT_TRUE(run().checkIsNewDay());
-    ASSERT_TRUE(run().checkDailyRefresh());
+    ASSERT_TRUE(run().isNewDay());
+    ASSERT_TRUE(run().refreshIfNewDay());
 
-    EXPECT_EQ(p.cntEnergy, 180 + 50);  // the day's reward may pass the maximum
-    EXPECT_EQ(p.adRecords, (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(p.currentEnergy, 180 + 50);  // the day's reward may pass the maximum
+    EXPECT_EQ(p.videosToday, (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(p.lianqiData.normalRecord, 0);
-    EXPECT_EQ(p.lianqiData.ADRecord, 0);
-    EXPECT_EQ(p.daojiData.ADRecord, 0);
-    EXPECT_EQ(p.jindanData.ADRecord, 0);
-    EXPECT_EQ(p.yuanyinData.normalRecord, 0);
-    EXPECT_EQ(p.yuanyinData.ADRecord, 0);
-    EXPECT_EQ(p.yuanyinData.level, 2);
+    EXPECT_EQ(p.lianqiData.videoRecord, 0);
+    EXPECT_EQ(p.daojiData.videoRecord, 0);
+    EXPECT_EQ(p.jindanData.videoRecord, 0);
+    EXPECT_EQ(p.yuanyingData.normalRecord, 0);
+    EXPECT_EQ(p.yuanyingData.videoRecord, 0);
+    EXPECT_EQ(p.yuanyingData.level, 2);
     EXPECT_EQ(p.huashenData.normalRecord, 0);
-    EXPECT_EQ(p.huashenData.ADRecord, 0);
+    EXPECT_EQ(p.huashenData.videoRecord, 0);
     EXPECT_EQ(p.lianxuData.normalRecord, 1);
-    EXPECT_EQ(p.lianxuData.ADRecord, 0);
+    EXPECT_EQ(p.lianxuData.videoRecord, 0);
     EXPECT_EQ(p.hetiData.normalRecord, 1);
-    EXPECT_EQ(p.hetiData.ADRecord, 0);
-    EXPECT_EQ(p.adCountTimes, 40);
+    EXPECT_EQ(p.hetiData.videoRecord, 0);
+    EXPECT_EQ(p.videosWatched, 40);
     EXPECT_EQ(p.signRecords, (std::vector<int>{1, 0, 0}));
-    EXPECT_EQ(p.adLastFreshTime, clock.now());
+    EXPECT_EQ(p.lastDailyRefresh, clock.now());
     EXPECT_EQ(hudEnergy, 1);
 
     // Later that day nothing more; several missed days give one refresh.
     clock.advance(15);
-    EXPECT_FALSE(run().checkDailyRefresh());
+    EXPECT_FALSE(run().refreshIfNewDay());
     clock.advance(5 * 86400);
-    EXPECT_TRUE(run().checkDailyRefresh());
-    EXPECT_FALSE(run().checkDailyRefresh());
-    EXPECT_EQ(p.cntEnergy, 180 + 100);
+    EXPECT_TRUE(run().refreshIfNewDay());
+    EXPECT_FALSE(run().refreshIfNewDay());
+    EXPECT_EQ(p.currentEnergy, 180 + 100);
 }
 
 TEST_F(EnergyTest, NewDayFollowsTheLocalZoneNotUtc) {
     // 16:30 UTC is already the next day at UTC+8 but not at UTC.
-    player().adLastFreshTime = kStart;  // 00:00 UTC
+    player().lastDailyRefresh = kStart;  // 00:00 UTC
     clock.set(kStart + 16 * 3600 + 1800);
-    EXPECT_TRUE(run().checkIsNewDay());
+    EXPECT_TRUE(run().isNewDay());
     clock.setUtcOffset(0);
-    EXPECT_FALSE(run().checkIsNewDay());
+    EXPECT_FALSE(run().isNewDay());
 }
 
 TEST_F(EnergyTest, DoubledCultivationBonusSwitch) {
-    run().toggleADStat(true);
-    EXPECT_EQ(player().adStat, 1);
-    EXPECT_EQ(run().adExpBonus, 2);
-    EXPECT_EQ(player().adStartTime, clock.now());
-    EXPECT_EQ(run().getADExpRemainingTime(), 10800);
+    run().setVideoBonus(true);
+    EXPECT_EQ(player().videoBonusOn, 1);
+    EXPECT_EQ(run().expMultiplier, 2);
+    EXPECT_EQ(player().videoBonusStart, clock.now());
+    EXPECT_EQ(run().videoBonusSecondsLeft(), 10800);
     clock.advance(100);
-    run().toggleADStat(true);  // another video extends it
-    EXPECT_EQ(player().adStartTime, clock.now() - 100);
-    EXPECT_EQ(run().getADExpRemainingTime(), 2 * 10800 - 100);
-    EXPECT_FALSE(run().checkADExpIsExpired());
+    run().setVideoBonus(true);  // another video extends it
+    EXPECT_EQ(player().videoBonusStart, clock.now() - 100);
+    EXPECT_EQ(run().videoBonusSecondsLeft(), 2 * 10800 - 100);
+    EXPECT_FALSE(run().isVideoBonusOver());
     clock.advance(2 * 10800);
-    EXPECT_TRUE(run().checkADExpIsExpired());
-    run().toggleADStat(false);
-    EXPECT_EQ(player().adStat, 0);
-    EXPECT_EQ(run().adExpBonus, 1);
-    EXPECT_EQ(player().adStartTime, 0);
-    EXPECT_EQ(player().adExpiredTime, 0);
+    EXPECT_TRUE(run().isVideoBonusOver());
+    run().setVideoBonus(false);
+    EXPECT_EQ(player().videoBonusOn, 0);
+    EXPECT_EQ(run().expMultiplier, 1);
+    EXPECT_EQ(player().videoBonusStart, 0);
+    EXPECT_EQ(player().videoBonusEnd, 0);
 }
 
 TEST_F(EnergyTest, TheBonusEndsAtItsExpiryNotBefore) {
     EXPECT_FALSE(run().endExpiredVideoBonus());  // none running
-    run().toggleADStat(true);
-    const std::int64_t end = player().adExpiredTime;
+    run().setVideoBonus(true);
+    const std::int64_t end = player().videoBonusEnd;
     clock.set(end - 1);
     EXPECT_FALSE(run().endExpiredVideoBonus());
-    EXPECT_EQ(player().adStat, 1);
-    EXPECT_EQ(run().adExpBonus, 2);
+    EXPECT_EQ(player().videoBonusOn, 1);
+    EXPECT_EQ(run().expMultiplier, 2);
     clock.set(end);
     EXPECT_TRUE(run().endExpiredVideoBonus());
-    EXPECT_EQ(player().adStat, 0);
-    EXPECT_EQ(run().adExpBonus, 1);
-    EXPECT_EQ(player().adExpiredTime, 0);
+    EXPECT_EQ(player().videoBonusOn, 0);
+    EXPECT_EQ(run().expMultiplier, 1);
+    EXPECT_EQ(player().videoBonusEnd, 0);
     EXPECT_FALSE(run().endExpiredVideoBonus());  // once
 }
 

@@ -14,8 +14,8 @@
 #include "RecordCheck.h"
 #include "TestSupport.h"
 #include "core/EventManager.h"
-#include "core/MyUtils.h"
-#include "core/ProgressData.h"
+#include "core/data/IdPools.h"
+#include "core/data/GameFiles.h"
 #include "core/RunData.h"
 #include "core/Services.h"
 
@@ -57,8 +57,8 @@ inline void fillRulesTables(MemoryTextResources& texts) {
 
 inline void resetRunSingletons() {
     RunData::resetInstance();
-    ProgressData::resetInstance();
-    MyUtils::resetInstance();
+    GameFiles::resetInstance();
+    IdPools::resetInstance();
     EventManager::resetInstance();
 }
 
@@ -86,17 +86,17 @@ protected:
     }
 
     RunData& run() { return RunData::instance(); }
-    PlayerGameData& player() { return RunData::instance().playerData; }
+    PlayerRecord& player() { return RunData::instance().playerData; }
 
-    void loadTables() { ASSERT_TRUE(ProgressData::instance().initGameData(player())); }
+    void loadTables() { ASSERT_TRUE(GameFiles::instance().initGameData(player())); }
     // A new player as the load sequence makes one, without the save.
     void startNewPlayer() {
         loadTables();
-        run().initGameData();
+        run().startNewGame();
     }
     // What the start-up would find: the save file's record.
-    PlayerGameData savedRecord() {
-        return ProgressData::instance().decodeSave(readFile(ProgressData::instance().savePath()));
+    PlayerRecord savedRecord() {
+        return GameFiles::instance().decodeSave(readFile(GameFiles::instance().savePath()));
     }
     // A new process: the singletons go, the services and the folder stay.
     void restartProcess() { resetRunSingletons(); }

@@ -14,22 +14,22 @@ TEST_F(JinDanTest, ALevelPaidWithAllTheMaterialTakesTheCardAway) {
     jindan().levels[1] = 4;
     putStack(10, attackMaterial, 120);
     const int attack = player().finalAttack;
-    ASSERT_TRUE(run().checkJinDanUpgradeMaterial(1));
-    EXPECT_TRUE(run().upgradeJinDanByType(1));
+    ASSERT_TRUE(run().canUpgradeJinDanAttr(1));
+    EXPECT_TRUE(run().upgradeJinDanAttr(1));
     EXPECT_EQ(jindan().levels[1], 5);
     EXPECT_EQ(jindan().attrValues[1], 50);
     EXPECT_EQ(player().finalAttack, attack + 50);
-    EXPECT_EQ(run().getSMaterialNumByCCId(attackMaterial), 0);
+    EXPECT_EQ(run().materialCount(attackMaterial), 0);
     run().board().materialCountChanged(attackMaterial, true);
     EXPECT_EQ(slot(10), "n");
-    EXPECT_EQ(run().getSMaterialByCCId(attackMaterial), nullptr);
+    EXPECT_EQ(run().findMaterial(attackMaterial), nullptr);
 }
 
 TEST_F(JinDanTest, MaterialLeftOverStaysOnItsCard) {
     jindan().levels[1] = 4;
     putStack(10, attackMaterial, 121);
-    EXPECT_FALSE(run().upgradeJinDanByType(1));
-    EXPECT_EQ(run().getSMaterialNumByCCId(attackMaterial), 1);
+    EXPECT_FALSE(run().upgradeJinDanAttr(1));
+    EXPECT_EQ(run().materialCount(attackMaterial), 1);
     EXPECT_EQ(run().board().materialCountChanged(attackMaterial, false).refreshed, (std::vector<int>{10}));
 }
 
@@ -40,14 +40,14 @@ TEST_F(JinDanTest, TooLittleMaterialOrTheTopLevelRaisesNothing) {
     putStack(10, attackMaterial, 0);
     for (const Case c : {Case{4, 119}, Case{0, 0}, Case{300, 1000}}) {
         jindan().levels[1] = c.level;
-        run().updateSMaterialById(attackMaterial, 50013, c.material, true);
-        EXPECT_FALSE(run().upgradeJinDanByType(1)) << "level " << c.level << " with " << c.material;
+        run().addOrSetMaterial(attackMaterial, 50013, c.material, true);
+        EXPECT_FALSE(run().upgradeJinDanAttr(1)) << "level " << c.level << " with " << c.material;
         EXPECT_EQ(jindan().levels[1], c.level);
-        EXPECT_EQ(run().getSMaterialNumByCCId(attackMaterial), c.material);
+        EXPECT_EQ(run().materialCount(attackMaterial), c.material);
     }
-    EXPECT_FALSE(run().checkJDAttrMaxLevel(1));
-    EXPECT_FALSE(run().upgradeJinDanByType(5));  // no such attribute
-    EXPECT_FALSE(run().upgradeJinDanByType(-1));
+    EXPECT_FALSE(run().isJinDanAttrBelowMax(1));
+    EXPECT_FALSE(run().upgradeJinDanAttr(5));  // no such attribute
+    EXPECT_FALSE(run().upgradeJinDanAttr(-1));
 }
 
 TEST_F(JinDanTest, TheLevelPaidIsTheRecordsLevelNow) {
@@ -55,29 +55,29 @@ TEST_F(JinDanTest, TheLevelPaidIsTheRecordsLevelNow) {
     // price is that of the level after the record's.
     putStack(10, attackMaterial, 5);
     jindan().levels[1] = 4;
-    ASSERT_FALSE(run().checkJinDanUpgradeMaterial(1));  // level 5 costs 120
+    ASSERT_FALSE(run().canUpgradeJinDanAttr(1));  // level 5 costs 120
     jindan().levels[1] = 2;
-    EXPECT_TRUE(run().checkJinDanUpgradeMaterial(1));  // level 3 costs 3
-    EXPECT_FALSE(run().upgradeJinDanByType(1));
+    EXPECT_TRUE(run().canUpgradeJinDanAttr(1));  // level 3 costs 3
+    EXPECT_FALSE(run().upgradeJinDanAttr(1));
     EXPECT_EQ(jindan().levels[1], 3);
-    EXPECT_EQ(run().getSMaterialNumByCCId(attackMaterial), 2);
+    EXPECT_EQ(run().materialCount(attackMaterial), 2);
 }
 
 TEST_F(JinDanTest, AMaterialUsedUpInTheRingLeavesTheBoardAlone) {
-    run().updateSMaterialById(attackMaterial, 50013, 1, true);
-    run().toggleSMaterialBackpackStat(attackMaterial, true);
-    ASSERT_EQ(player().cntBPCapacity, 1);
+    run().addOrSetMaterial(attackMaterial, 50013, 1, true);
+    run().putMaterialInRing(attackMaterial, true);
+    ASSERT_EQ(player().ringItemCount, 1);
     const auto board = cards();
-    EXPECT_TRUE(run().upgradeJinDanByType(1));
+    EXPECT_TRUE(run().upgradeJinDanAttr(1));
     // Used up where it lay: the ring frees its place and no card leaves the board.
     EXPECT_EQ(cards(), board);
-    EXPECT_EQ(run().getSMaterialByCCId(attackMaterial), nullptr);
-    EXPECT_EQ(player().cntBPCapacity, 0);
+    EXPECT_EQ(run().findMaterial(attackMaterial), nullptr);
+    EXPECT_EQ(player().ringItemCount, 0);
 }
 
 TEST_F(JinDanTest, TheVideoRaisesEveryAttributeBelowTheTop) {
     jindan().levels = {0, 300, 7, 299, 12};
-    run().jindanADUpgrade();
+    run().jindanVideoUpgrade();
     EXPECT_EQ(jindan().levels, (std::vector<int>{1, 300, 8, 300, 13}));
     EXPECT_EQ(jindan().attrValues[0], 10);
     EXPECT_EQ(jindan().attrValues[2], 80);
@@ -88,31 +88,31 @@ TEST_F(JinDanTest, TheVideoRaisesEveryAttributeBelowTheTop) {
 
 TEST_F(JinDanTest, TheVideoRewardCountsAndStopsAtThree) {
     for (int k = 0; k < 3; ++k) {
-        ASSERT_EQ(run().jindanADRefusal().refusal(), std::nullopt);
-        ASSERT_TRUE(run().jindanADReward().done);
+        ASSERT_EQ(run().jindanVideoRefusal().refusal(), std::nullopt);
+        ASSERT_TRUE(run().jindanVideoReward().done);
     }
     EXPECT_EQ(jindan().levels, (std::vector<int>(5, 3)));
-    EXPECT_EQ(player().adCountTimes, 3);
-    EXPECT_EQ(run().jindanADRefusal().refusal(), "当日已达到3次");
-    EXPECT_FALSE(run().jindanADReward().done);
+    EXPECT_EQ(player().videosWatched, 3);
+    EXPECT_EQ(run().jindanVideoRefusal().refusal(), "当日已达到3次");
+    EXPECT_FALSE(run().jindanVideoReward().done);
     EXPECT_EQ(jindan().levels, (std::vector<int>(5, 3)));
 }
 
 TEST_F(JinDanTest, ARecordOfAnotherShapeGetsItsFivePlaces) {
     jindan().levels = {4};
     jindan().attrValues = {};
-    EXPECT_EQ(run().getJinDanAttrLevelByType(3), 0);
-    EXPECT_EQ(run().getJinDanAttrValueByType(3), 0);
-    run().jindanADUpgrade();
+    EXPECT_EQ(run().jindanAttrLevel(3), 0);
+    EXPECT_EQ(run().jindanAttrValue(3), 0);
+    run().jindanVideoUpgrade();
     EXPECT_EQ(jindan().levels, (std::vector<int>{5, 1, 1, 1, 1}));
     EXPECT_EQ(jindan().attrValues.size(), 5u);
 }
 
 TEST_F(JinDanTest, LevelRowsExistFromOneToThreeHundred) {
-    EXPECT_EQ(RunData::getJinDanDataByLevel(0), nullptr);
-    EXPECT_EQ(RunData::getJinDanDataByLevel(301), nullptr);
-    ASSERT_NE(RunData::getJinDanDataByLevel(300), nullptr);
-    EXPECT_EQ(RunData::getJinDanDataByLevel(5)->upgradeExp, 120);
+    EXPECT_EQ(RunData::jindanRow(0), nullptr);
+    EXPECT_EQ(RunData::jindanRow(301), nullptr);
+    ASSERT_NE(RunData::jindanRow(300), nullptr);
+    EXPECT_EQ(RunData::jindanRow(5)->upgradeExp, 120);
 }
 
 }  // namespace

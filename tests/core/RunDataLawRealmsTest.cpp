@@ -49,9 +49,9 @@ TEST_F(LawRealmsTest, TheDaysDrawsCostMoreEachTimeAndARefreshStartsAgain) {
     const int before = player().mainCurrency;
     std::vector<int> lianxuPrices, hetiPrices;
     for (int k = 0; k < 3; ++k) {
-        lianxuPrices.push_back(run().getLXNormalCost());
+        lianxuPrices.push_back(run().lianxuDrawCost());
         ASSERT_TRUE(run().lianxuNormalDraw().done);
-        hetiPrices.push_back(run().getHTNormalCost());
+        hetiPrices.push_back(run().hetiDrawCost());
         ASSERT_TRUE(run().hetiNormalDraw().done);
     }
     EXPECT_EQ(lianxuPrices, (std::vector<int>{50000, 100000, 150000}));
@@ -61,13 +61,13 @@ TEST_F(LawRealmsTest, TheDaysDrawsCostMoreEachTimeAndARefreshStartsAgain) {
 
 TEST_F(LawRealmsTest, TooFewStonesOrATamperedCounterNeverDrawFree) {
     player().mainCurrency = 49999;
-    const PlayerGameData before = player();
+    const PlayerRecord before = player();
     EXPECT_EQ(run().lianxuNormalDraw().refusal(), "灵石不足");
     EXPECT_EQ(toJson(player()), toJson(before));
     player().hetiData.normalRecord = -3;
-    EXPECT_EQ(run().getHTNormalCost(), 100000);
+    EXPECT_EQ(run().hetiDrawCost(), 100000);
     player().hetiData.normalRecord = 1 << 30;
-    EXPECT_EQ(run().getHTNormalCost(), std::numeric_limits<int>::max());
+    EXPECT_EQ(run().hetiDrawCost(), std::numeric_limits<int>::max());
 }
 
 TEST_F(LawRealmsTest, ADrawNamesItsLawAndGain) {
@@ -77,11 +77,11 @@ TEST_F(LawRealmsTest, ADrawNamesItsLawAndGain) {
     EXPECT_NE(lx.text.find("<color=red>火之法则</color>的领悟提高了<color=yellow>8</color>点!"), std::string::npos);
     EXPECT_EQ(player().lianxuData.exps[3], 8);
     random.push({6, 11});  // 空间, 11 points
-    const RealmOutcome ht = run().hetiADReward();
+    const RealmOutcome ht = run().hetiVideoReward();
     EXPECT_NE(ht.text.find("<color=red>空间法则</color>的领悟提高了<color=yellow>11</color>点!"), std::string::npos);
     EXPECT_EQ(player().hetiData.exps[6], 11);
     random.push({0, 1});  // a video gain below its range is raised to its lowest
-    run().lianxuADReward();
+    run().lianxuVideoReward();
     EXPECT_EQ(player().lianxuData.exps[0], 5);
 }
 
@@ -100,14 +100,14 @@ TEST_F(LawRealmsTest, TheBonusesRaiseTheAttributesTheyName) {
 
 TEST_F(LawRealmsTest, FiveVideoDrawsADay) {
     for (int k = 0; k < 5; ++k) {
-        ASSERT_TRUE(run().lianxuADReward().done);
-        ASSERT_TRUE(run().hetiADReward().done);
+        ASSERT_TRUE(run().lianxuVideoReward().done);
+        ASSERT_TRUE(run().hetiVideoReward().done);
     }
-    EXPECT_EQ(run().lianxuADRefusal().refusal(), "已广告采集5次");
-    EXPECT_EQ(run().hetiADReward().refusal(), "已广告采集5次");
-    EXPECT_EQ(player().adCountTimes, 10);
+    EXPECT_EQ(run().lianxuVideoRefusal().refusal(), "已广告采集5次");
+    EXPECT_EQ(run().hetiVideoReward().refusal(), "已广告采集5次");
+    EXPECT_EQ(player().videosWatched, 10);
     run().refreshDailyRecords();
-    EXPECT_EQ(run().hetiADRefusal().refusal(), std::nullopt);
+    EXPECT_EQ(run().hetiVideoRefusal().refusal(), std::nullopt);
 }
 
 TEST_F(LawRealmsTest, AShortRecordIsPaddedNotOverrun) {
@@ -115,7 +115,7 @@ TEST_F(LawRealmsTest, AShortRecordIsPaddedNotOverrun) {
     player().hetiData.exps = {};
     player().hetiData.values = {1, 2};
     random.push({7, 11});  // the last law, 11 points of a video draw: no level yet
-    ASSERT_TRUE(run().hetiADReward().done);
+    ASSERT_TRUE(run().hetiVideoReward().done);
     EXPECT_EQ(player().hetiData.exps.size(), 8u);
     EXPECT_EQ(player().hetiData.exps[7], 11);
     EXPECT_EQ(player().hetiData.levels.size(), 8u);

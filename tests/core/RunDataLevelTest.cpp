@@ -47,9 +47,9 @@ TEST_F(LevelTest, AttributeProductsRoundHalvesToEven) {
 }
 
 TEST_F(LevelTest, EveryContributionReachesItsFinalField) {
-    PlayerGameData& p = player();
+    PlayerRecord& p = player();
     p.levelDodge = 1;
-    p.eqpmtDodge = 2;
+    p.equipmentDodge = 2;
     p.bookDodge = 4;
     p.medicineDodge = 8;
     p.lianqiData.dodge = 16;
@@ -75,39 +75,39 @@ TEST_F(LevelTest, EveryContributionReachesItsFinalField) {
 }
 
 TEST_F(LevelTest, BreakthroughCarriesTheSurplusAndCapsEnergy) {
-    PlayerGameData& p = player();
-    p.cntExp = 150;  // 1.5 x the level-1 upgradeExp of 100
-    p.cntEnergy = 190;
-    p.cntHealth = 1;
-    ASSERT_TRUE(run().checkPlayerExp());
+    PlayerRecord& p = player();
+    p.currentExp = 150;  // 1.5 x the level-1 upgradeExp of 100
+    p.currentEnergy = 190;
+    p.currentHealth = 1;
+    ASSERT_TRUE(run().hasExpForNextLevel());
 
     ASSERT_TRUE(run().playerUpgrade());
     EXPECT_EQ(p.mainLevel, 2);
-    EXPECT_EQ(p.cntExp, 50);
+    EXPECT_EQ(p.currentExp, 50);
     EXPECT_EQ(p.upgradeExp, 300);
     EXPECT_EQ(p.maxEnergy, 220);
-    EXPECT_EQ(p.cntEnergy, 220);  // 190 + 50, capped at the new maximum
+    EXPECT_EQ(p.currentEnergy, 220);  // 190 + 50, capped at the new maximum
     EXPECT_EQ(p.finalHealth, 200);
-    EXPECT_EQ(p.cntHealth, 200);  // a breakthrough heals fully
-    EXPECT_FALSE(run().checkPlayerExp());
-    EXPECT_EQ(run().accessShopList.size(), 1u);
+    EXPECT_EQ(p.currentHealth, 200);  // a breakthrough heals fully
+    EXPECT_FALSE(run().hasExpForNextLevel());
+    EXPECT_EQ(run().openShops.size(), 1u);
 
     // Enough experience for two more: the second breakthrough opens shop 2.
-    p.cntExp = 300 + 5;
+    p.currentExp = 300 + 5;
     ASSERT_TRUE(run().playerUpgrade());
     EXPECT_EQ(p.mainLevel, 3);
-    EXPECT_EQ(p.cntEnergy, 260);  // 220 + 60, capped at the new maximum of 260
-    EXPECT_EQ(run().accessShopList.size(), 2u);
-    ASSERT_EQ(run().sShopList().size(), 2u);
-    EXPECT_EQ(run().latestSShop()->shopId, 2);
+    EXPECT_EQ(p.currentEnergy, 260);  // 220 + 60, capped at the new maximum of 260
+    EXPECT_EQ(run().openShops.size(), 2u);
+    ASSERT_EQ(run().shopRecords().size(), 2u);
+    EXPECT_EQ(run().latestShop()->shopId, 2);
 }
 
 TEST_F(LevelTest, MissingLevelRowRefusesTheBreakthrough) {
-    PlayerGameData& p = player();
+    PlayerRecord& p = player();
     p.mainLevel = 3;  // the table ends at level 3
-    ASSERT_TRUE(run().setPlayerlevelData());
-    p.cntExp = 5000;
-    const PlayerGameData before = p;
+    ASSERT_TRUE(run().applyLevelRow());
+    p.currentExp = 5000;
+    const PlayerRecord before = p;
 
     EXPECT_FALSE(run().playerUpgrade());
     EXPECT_EQ(p, before);
@@ -117,35 +117,35 @@ TEST_F(LevelTest, MissingLevelRowRefusesTheBreakthrough) {
 TEST_F(LevelTest, TopLevelIsClamped) {
     for (int level : {100, 130}) {
         player().mainLevel = level;
-        EXPECT_FALSE(run().checkPlayerMaxLevel());
+        EXPECT_FALSE(run().isBelowMaxLevel());
         EXPECT_FALSE(run().playerUpgrade());
         EXPECT_EQ(player().mainLevel, 100);
     }
     player().mainLevel = 99;
-    EXPECT_TRUE(run().checkPlayerMaxLevel());
+    EXPECT_TRUE(run().isBelowMaxLevel());
 }
 
 TEST_F(LevelTest, BookSlotsOpenWithTheLevelAndStayOpen) {
     player().mainLevel = 41;
-    run().checkBookUnlock();
+    run().unlockBookSlots();
     EXPECT_EQ(player().bookUnlockList, (std::vector<int>{1, 1, 1, 1, 0}));
     player().mainLevel = 1;
-    run().checkBookUnlock();
+    run().unlockBookSlots();
     EXPECT_EQ(player().bookUnlockList, (std::vector<int>{1, 1, 1, 1, 0}));
 }
 
 TEST_F(LevelTest, CultivationTickUsesTheBonusWithoutWrapping) {
-    player().cntExp = 10;
+    player().currentExp = 10;
     run().playerGainExp();
-    EXPECT_EQ(player().cntExp, 17);
-    run().adExpBonus = 2;
+    EXPECT_EQ(player().currentExp, 17);
+    run().expMultiplier = 2;
     run().playerGainExp();
-    EXPECT_EQ(player().cntExp, 31);
+    EXPECT_EQ(player().currentExp, 31);
 
     player().finalExpValue = std::numeric_limits<int>::max();
-    player().cntExp = 0;
+    player().currentExp = 0;
     run().playerGainExp();
-    EXPECT_EQ(player().cntExp, 2.0 * std::numeric_limits<int>::max());
+    EXPECT_EQ(player().currentExp, 2.0 * std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelTest, HealthRecoversOnePercentTruncated) {
@@ -162,17 +162,17 @@ TEST_F(LevelTest, HealthRecoversOnePercentTruncated) {
     };
     for (const Case& c : cases) {
         player().finalHealth = c.finalHealth;
-        player().cntHealth = c.before;
-        ASSERT_TRUE(run().checkHPFullStat());
-        run().restoreHP();
-        EXPECT_EQ(player().cntHealth, c.after) << c.finalHealth << " from " << c.before;
+        player().currentHealth = c.before;
+        ASSERT_TRUE(run().isHealthBelowFull());
+        run().restoreHealth();
+        EXPECT_EQ(player().currentHealth, c.after) << c.finalHealth << " from " << c.before;
     }
-    run().updatePlayerCntHealth(false, 300);
-    EXPECT_EQ(player().cntHealth, 1);  // a lost battle leaves 1, never 0
-    run().updatePlayerCntHealth(true, 300);
+    run().storeBattleHealth(false, 300);
+    EXPECT_EQ(player().currentHealth, 1);  // a lost battle leaves 1, never 0
+    run().storeBattleHealth(true, 300);
     player().finalHealth = 250;
-    run().checkCntHealth();
-    EXPECT_EQ(player().cntHealth, 250);
+    run().clampHealth();
+    EXPECT_EQ(player().currentHealth, 250);
 }
 
 TEST_F(LevelTest, TheCultivationTimerGainsExperienceAndHealsWhileHurt) {
@@ -190,21 +190,21 @@ TEST_F(LevelTest, TheCultivationTimerGainsExperienceAndHealsWhileHurt) {
         {1, 1200, 7, 1200, false},  // above full: nothing to heal
     };
     for (const Case& c : cases) {
-        run().adExpBonus = c.bonus;
-        player().cntExp = 10;
+        run().expMultiplier = c.bonus;
+        player().currentExp = 10;
         player().finalHealth = 1000;
-        player().cntHealth = c.health;
+        player().currentHealth = c.health;
         const CultivationTick tick = run().tickCultivation();
-        EXPECT_DOUBLE_EQ(player().cntExp, 10 + c.exp) << c.health;
-        EXPECT_EQ(player().cntHealth, c.after) << c.health;
+        EXPECT_DOUBLE_EQ(player().currentExp, 10 + c.exp) << c.health;
+        EXPECT_EQ(player().currentHealth, c.after) << c.health;
         EXPECT_EQ(tick.healthRestored, c.healed) << c.health;
     }
-    player().cntHealth = 1000;
+    player().currentHealth = 1000;
 }
 
 TEST_F(LevelTest, UpgradeTipShowsFinalValuesAndRowDifferences) {
     EXPECT_TRUE(run().getPlayerUpgradeTips().empty());  // level 1 has no previous row
-    player().cntExp = 100;
+    player().currentExp = 100;
     ASSERT_TRUE(run().playerUpgrade());
     EXPECT_EQ(run().getPlayerUpgradeTips(), (std::vector<std::string>{
                                                  "9(+2)/3秒",

@@ -14,7 +14,7 @@ protected:
 
 TEST_F(LianQiTest, WeightsComeFromTheFirstRowOfEachTier) {
     EXPECT_EQ(run().lianqiNormalWeights, (std::vector<int>{50, 30, 10, 5, 4, 1}));
-    EXPECT_EQ(run().lianqiADWeights, (std::vector<int>{10, 5, 4, 1}));
+    EXPECT_EQ(run().lianqiVideoWeights, (std::vector<int>{10, 5, 4, 1}));
 }
 
 TEST_F(LianQiTest, ThePriceFollowsTheDaysDrawsAndAnOddCounterReadsAsTheNearestEnd) {
@@ -23,14 +23,14 @@ TEST_F(LianQiTest, ThePriceFollowsTheDaysDrawsAndAnOddCounterReadsAsTheNearestEn
     allowBrokenRecord("odd daily counters, as a damaged save could hold them");
     for (const auto& [record, cost] : cases) {
         lianqi().normalRecord = record;
-        EXPECT_EQ(run().getCntLianQiCost(), cost) << "after " << record << " draws";
+        EXPECT_EQ(run().lianqiDrawPrice(), cost) << "after " << record << " draws";
     }
 }
 
 TEST_F(LianQiTest, TooFewStonesRefuseTheDrawAndChangeNothing) {
     lianqi().normalRecord = 1;
     player().mainCurrency = 1999;
-    const PlayerGameData before = player();
+    const PlayerRecord before = player();
     const RealmOutcome refused = run().lianqiNormalDraw();
     EXPECT_EQ(refused.refusal(), "灵石不足");
     EXPECT_EQ(toJson(player()), toJson(before));
@@ -51,29 +51,29 @@ TEST_F(LianQiTest, EightDrawsADayCostTheLadderThenTheLimitRefuses) {
         ASSERT_TRUE(run().lianqiNormalDraw().done) << "draw " << k + 1;
     }
     EXPECT_EQ(player().mainCurrency, 5);
-    EXPECT_EQ(run().getCntLianQiCost(), 9999);
+    EXPECT_EQ(run().lianqiDrawPrice(), 9999);
     EXPECT_EQ(run().lianqiNormalDraw().refusal(), "当日已采气8次");
     EXPECT_EQ(lianqi().normalRecord, 8);
     EXPECT_EQ(lianqi().defense, 40);
 
     run().refreshDailyRecords();
-    EXPECT_EQ(run().getCntLianQiCost(), 1000);
+    EXPECT_EQ(run().lianqiDrawPrice(), 1000);
 }
 
 TEST_F(LianQiTest, ARowAddsEveryListedGainAndTheFinalAttributesFollow) {
     player().mainCurrency = 1000;
-    const double exp = player().cntExp;
+    const double exp = player().currentExp;
     const int attack = player().finalAttack;
     nextDraw(0);  // tier 1: "1_2", 500 experience and 20 attack
     ASSERT_TRUE(run().lianqiNormalDraw().done);
-    EXPECT_EQ(player().cntExp, exp + 500);
+    EXPECT_EQ(player().currentExp, exp + 500);
     EXPECT_EQ(lianqi().expValue, 500);
     EXPECT_EQ(lianqi().attack, 20);
     EXPECT_EQ(player().finalAttack, attack + 20);
 }
 
 TEST_F(LianQiTest, GainTypesApplyInTheirOrderAndUnknownOnesDoNothing) {
-    ExtraLevelLianQi& row = ProgressData::instance().extraLianQi.front();  // tier 1's only row
+    ExtraLevelLianQi& row = GameFiles::instance().extraLianQi.front();  // tier 1's only row
     row.exp = 0;
     row.attack = 3;
     row.critDamage = 8;
@@ -95,9 +95,9 @@ TEST_F(LianQiTest, TheVideoDrawOnlyReachesTiersThreeToSix) {
     // A row's text names its tier.
     const std::vector<std::pair<int, std::string>> cases{{0, "三甲"}, {9, "三甲"}, {10, "四"}, {15, "五"}, {19, "六"}};
     for (const auto& [lottery, text] : cases) {
-        lianqi().ADRecord = 0;
+        lianqi().videoRecord = 0;
         nextDraw(lottery);
-        const RealmOutcome drawn = run().lianqiADReward();
+        const RealmOutcome drawn = run().lianqiVideoReward();
         ASSERT_TRUE(drawn.done);
         EXPECT_EQ(drawn.text, text) << "lottery " << lottery;
     }
@@ -105,22 +105,22 @@ TEST_F(LianQiTest, TheVideoDrawOnlyReachesTiersThreeToSix) {
 
 TEST_F(LianQiTest, ATierPicksAnyOfItsRows) {
     nextDraw(5, 1);  // tier 3 of the video draw, its second row: 7 attack twice
-    EXPECT_EQ(run().lianqiADReward().text, "三乙");
+    EXPECT_EQ(run().lianqiVideoReward().text, "三乙");
     EXPECT_EQ(lianqi().attack, 14);
 }
 
 TEST_F(LianQiTest, AllWeightsZeroLandOnTheFirstTierOfEachDraw) {
     run().lianqiNormalWeights.assign(6, 0);
-    run().lianqiADWeights.assign(4, 0);
+    run().lianqiVideoWeights.assign(4, 0);
     player().mainCurrency = 1000;
     random.push({0, 1});  // no lottery draw: these pick the rows, tier 3's second for the video draw
     EXPECT_EQ(run().lianqiNormalDraw().text, "一<color=yellow>500</color>");
-    EXPECT_EQ(run().lianqiADReward().text, "三乙");
+    EXPECT_EQ(run().lianqiVideoReward().text, "三乙");
     EXPECT_EQ(random.pending(), 0u);
 }
 
 TEST_F(LianQiTest, ATierWithNoRowIsRefusedBeforeThePriceIsPaid) {
-    auto& rows = ProgressData::instance().extraLianQi;
+    auto& rows = GameFiles::instance().extraLianQi;
     std::erase_if(rows, [](const ExtraLevelLianQi& r) { return r.tier == 1; });
     player().mainCurrency = 5000;
     nextDraw(0);  // tier 1, which has no row now
@@ -132,16 +132,16 @@ TEST_F(LianQiTest, ATierWithNoRowIsRefusedBeforeThePriceIsPaid) {
 
 TEST_F(LianQiTest, TheVideoDrawCountsItselfAndStopsAtFive) {
     for (int k = 0; k < 5; ++k) {
-        ASSERT_EQ(run().lianqiADRefusal().refusal(), std::nullopt);
+        ASSERT_EQ(run().lianqiVideoRefusal().refusal(), std::nullopt);
         nextDraw(0);
-        ASSERT_TRUE(run().lianqiADReward().done);
+        ASSERT_TRUE(run().lianqiVideoReward().done);
     }
-    EXPECT_EQ(lianqi().ADRecord, 5);
-    EXPECT_EQ(player().adCountTimes, 5);
+    EXPECT_EQ(lianqi().videoRecord, 5);
+    EXPECT_EQ(player().videosWatched, 5);
     EXPECT_EQ(lianqi().health, 250);
-    EXPECT_EQ(run().lianqiADRefusal().refusal(), "已广告采集5次");
-    EXPECT_EQ(run().lianqiADReward().refusal(), "已广告采集5次");
-    EXPECT_EQ(player().adCountTimes, 5);
+    EXPECT_EQ(run().lianqiVideoRefusal().refusal(), "已广告采集5次");
+    EXPECT_EQ(run().lianqiVideoReward().refusal(), "已广告采集5次");
+    EXPECT_EQ(player().videosWatched, 5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The run state's own small rules: names, the game clock, volumes, card-type
 // values, the lottery and a new game on a table without its first level.
 #include "RunDataFixture.h"
+#include "core/TextFormat.h"
 
 namespace lingka::test {
 namespace {
@@ -22,19 +23,19 @@ TEST_F(NewGameTest, RandomNameJoinsOneEntryOfEachList) {
 
 TEST_F(NewGameTest, GameClockVolumesAndCardTypeValues) {
     startNewPlayer();
-    EXPECT_EQ(run().getPlayerGameTime(), 0);
+    EXPECT_EQ(run().playerGameSeconds(), 0);
     clock.advance(720);
-    EXPECT_EQ(run().getPlayerGameTime(), 720);
-    EXPECT_EQ(MyUtils::convertGameTime(run().getPlayerGameTime()), "1年0月0日");
+    EXPECT_EQ(run().playerGameSeconds(), 720);
+    EXPECT_EQ(TextFormat::gameCalendarText(run().playerGameSeconds()), "1年0月0日");
 
-    run().updateBGMVolume(0.25f);
-    run().updateSoundsVolume(1.0f);
+    run().setMusicVolume(0.25f);
+    run().setSoundsVolume(1.0f);
     EXPECT_EQ(player().bgmVolume, 0.25f);
     EXPECT_EQ(player().soundsVolume, 1.0f);
 
-    EXPECT_EQ(RunData::getCCTValueByIdx(0), 50000);
-    EXPECT_EQ(RunData::getCCTValueByIdx(14), static_cast<int>(RunData::commonCardType::gift_card));
-    EXPECT_EQ(RunData::menuNames[static_cast<int>(RunData::menuType::adshop) - 70000], "天道商店");
+    EXPECT_EQ(RunData::cardTypeValueAt(0), 50000);
+    EXPECT_EQ(RunData::cardTypeValueAt(14), static_cast<int>(RunData::commonCardType::gift_card));
+    EXPECT_EQ(RunData::menuNames[static_cast<int>(RunData::menuType::videoShop) - 70000], "天道商店");
 }
 
 TEST_F(NewGameTest, LotteryPicksByRunningSum) {
@@ -49,7 +50,7 @@ TEST_F(NewGameTest, LotteryPicksByRunningSum) {
     };
     for (const Case& c : cases) {
         random.push(c.draw);
-        EXPECT_EQ(RunData::getLotteryResult(c.weights), c.index) << "draw " << c.draw;
+        EXPECT_EQ(RunData::weightedPick(c.weights), c.index) << "draw " << c.draw;
     }
 }
 
@@ -59,10 +60,10 @@ TEST_F(NewGameTest, MissingFirstLevelRowIsLoggedNotFatal) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "找不到等级数据: 1"));
     EXPECT_EQ(player().mainLevel, 1);
     EXPECT_EQ(player().maxEnergy, 200);
-    EXPECT_EQ(run().cpCards().size(), 72u);
+    EXPECT_EQ(run().boardEntries().size(), 72u);
     EXPECT_FALSE(run().playerUpgrade());
     run().refreshDailyRecords();
-    EXPECT_EQ(player().cntEnergy, 200);
+    EXPECT_EQ(player().currentEnergy, 200);
 }
 
 }  // namespace

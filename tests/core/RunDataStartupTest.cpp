@@ -15,37 +15,37 @@ TEST_F(StartupTest, NewPlayerGetsTheFirstBoardAndIsSavedAtOnce) {
     ASSERT_TRUE(outcome.ready());
     EXPECT_FALSE(outcome.returningPlayer);
 
-    const auto& cards = run().cpCards();
+    const auto& cards = run().boardEntries();
     ASSERT_EQ(cards.size(), 72u);
     EXPECT_EQ(cards[0], "m-70002");
     EXPECT_EQ(cards[1], "m-70003");
     EXPECT_EQ(cards[2], "c-50000-1-1");
     EXPECT_EQ(std::count(cards.begin(), cards.end(), "n"), 69);
-    EXPECT_EQ(run().extraCPColumns, 8);
+    EXPECT_EQ(run().extraBoardColumns, 8);
 
     // The level-1 row allows 180, yet the new player holds 200.
     EXPECT_EQ(player().maxEnergy, 180);
-    EXPECT_EQ(player().cntEnergy, 200);
+    EXPECT_EQ(player().currentEnergy, 200);
     EXPECT_EQ(player().levelTitle, "炼气一层");
-    EXPECT_EQ(player().cntHealth, player().finalHealth);
+    EXPECT_EQ(player().currentHealth, player().finalHealth);
     EXPECT_EQ(player().finalHealth, 150);
     EXPECT_EQ(player().registerTime, kStart);
-    EXPECT_EQ(player().adLastFreshTime, kStart);
-    EXPECT_EQ(player().newPlayer, 0);
+    EXPECT_EQ(player().lastDailyRefresh, kStart);
+    EXPECT_EQ(player().enteredMainGame, 0);
 
-    ASSERT_EQ(run().sExploreCardList().size(), 1u);
-    EXPECT_EQ(run().sExploreCardList()[0].ecId, 1);
-    EXPECT_EQ(run().sExploreCardList()[0].bpId, RunData::inCardPoolFlag);
-    ASSERT_EQ(run().sManufactoryList().size(), 3u);
+    ASSERT_EQ(run().mapRecords().size(), 1u);
+    EXPECT_EQ(run().mapRecords()[0].ecId, 1);
+    EXPECT_EQ(run().mapRecords()[0].location, RunData::onBoardLocation);
+    ASSERT_EQ(run().manufactoryRecords().size(), 3u);
     for (int t = 0; t < 3; ++t) {
-        EXPECT_EQ(run().sManufactoryList()[t].type, t + 1);
-        EXPECT_EQ(run().sManufactoryList()[t].cntLevel, 1);
+        EXPECT_EQ(run().manufactoryRecords()[t].type, t + 1);
+        EXPECT_EQ(run().manufactoryRecords()[t].level, 1);
     }
-    ASSERT_EQ(run().sShopList().size(), 1u);  // shop 2 opens at level 3
-    EXPECT_EQ(run().sShopList()[0].showItems, (std::vector<int>{11, 12}));
-    EXPECT_EQ(run().latestSShop(), &run().sShopList()[0]);
+    ASSERT_EQ(run().shopRecords().size(), 1u);  // shop 2 opens at level 3
+    EXPECT_EQ(run().shopRecords()[0].showItems, (std::vector<int>{11, 12}));
+    EXPECT_EQ(run().latestShop(), &run().shopRecords()[0]);
     EXPECT_EQ(player().signRecords, (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(player().adCountRecords, (std::vector<int>{0, 0}));
+    EXPECT_EQ(player().videoCountRewardsClaimed, (std::vector<int>{0, 0}));
     EXPECT_EQ(player().giftCodeRewards, (std::vector<int>{0}));
     EXPECT_EQ(player().jindanData.attrValues.size(), 5u);
     EXPECT_EQ(player().lianxuData.values.size(), 5u);
@@ -53,9 +53,9 @@ TEST_F(StartupTest, NewPlayerGetsTheFirstBoardAndIsSavedAtOnce) {
     EXPECT_EQ(player().lianxuData.normalRecord, 1);
     EXPECT_EQ(player().hetiData.normalRecord, 1);
     EXPECT_EQ(run().lianqiNormalWeights, (std::vector<int>{500, 300, 120, 50, 20, 10}));
-    EXPECT_EQ(run().lianqiADWeights, (std::vector<int>{120, 50, 20, 10}));
+    EXPECT_EQ(run().lianqiVideoWeights, (std::vector<int>{120, 50, 20, 10}));
 
-    ASSERT_TRUE(ProgressData::instance().checkSavePath());
+    ASSERT_TRUE(GameFiles::instance().saveExists());
     EXPECT_EQ(savedRecord(), player());
     const auto json = toJson(player());
     for (const char* key : {"adRecords", "advMaterials", "bookLearnList"})
@@ -72,14 +72,14 @@ TEST_F(StartupTest, ClockCheckRefusesOneSecondBeforeTheRelease) {
         SCOPED_TRACE(c.now);
         clock.set(c.now);
         restartProcess();
-        std::filesystem::remove(ProgressData::instance().savePath());
+        std::filesystem::remove(GameFiles::instance().savePath());
         log.clear();
 
         const StartupOutcome outcome = runLoadSequence();
         EXPECT_EQ(outcome.clockValid, c.valid);
         EXPECT_EQ(outcome.ready(), c.valid);
-        EXPECT_EQ(ProgressData::instance().playerLevelDataList.empty(), !c.valid);
-        EXPECT_EQ(ProgressData::instance().checkSavePath(), c.valid);
+        EXPECT_EQ(GameFiles::instance().playerLevelDataList.empty(), !c.valid);
+        EXPECT_EQ(GameFiles::instance().saveExists(), c.valid);
         EXPECT_EQ(log.contains("作弊玩家"), !c.valid);
     }
 }
@@ -89,8 +89,8 @@ TEST_F(StartupTest, PackagingErrorStopsBeforeTheSave) {
     const StartupOutcome outcome = runLoadSequence();
     EXPECT_TRUE(outcome.clockValid);
     EXPECT_FALSE(outcome.tablesLoaded);
-    EXPECT_FALSE(ProgressData::instance().checkSavePath());
-    EXPECT_TRUE(run().cpCards().empty());
+    EXPECT_FALSE(GameFiles::instance().saveExists());
+    EXPECT_TRUE(run().boardEntries().empty());
 }
 
 TEST_F(StartupTest, SaveOfAnUnfinishedIntroIsReplacedByANewPlayer) {
@@ -104,14 +104,14 @@ TEST_F(StartupTest, SaveOfAnUnfinishedIntroIsReplacedByANewPlayer) {
     const StartupOutcome outcome = runLoadSequence();
     EXPECT_FALSE(outcome.returningPlayer);
     EXPECT_FALSE(outcome.keptAside);
-    const PlayerGameData saved = savedRecord();
+    const PlayerRecord saved = savedRecord();
     EXPECT_EQ(saved.playerName, "云问道");
     EXPECT_EQ(saved.registerTime, kStart + 100);
-    EXPECT_EQ(saved.strgExploreCardList.size(), 1u);
+    EXPECT_EQ(saved.mapRecords.size(), 1u);
 }
 
 TEST_F(StartupTest, RefusedSaveIsKeptAsideBeforeTheNewPlayerIsSaved) {
-    const auto savePath = ProgressData::instance().savePath();
+    const auto savePath = GameFiles::instance().savePath();
     writeFile(savePath, "not a save file");
 
     const StartupOutcome outcome = runLoadSequence();
@@ -139,28 +139,28 @@ TEST_F(ReturningPlayerTest, LoadedRecordIsTheOneTheRulesChangeAndSave) {
     const StartupOutcome outcome = runLoadSequence();
     ASSERT_TRUE(outcome.ready());
     EXPECT_TRUE(outcome.returningPlayer);
-    EXPECT_EQ(player().newPlayer, 1);
-    EXPECT_EQ(run().extraCPColumns, 8);
+    EXPECT_EQ(player().enteredMainGame, 1);
+    EXPECT_EQ(run().extraBoardColumns, 8);
     // The first map's record that every start builds is not added again.
-    EXPECT_EQ(run().sExploreCardList().size(), 1u);
-    EXPECT_EQ(run().sShopList().size(), 1u);
+    EXPECT_EQ(run().mapRecords().size(), 1u);
+    EXPECT_EQ(run().shopRecords().size(), 1u);
     EXPECT_EQ(run().lianqiNormalWeights.size(), 6u);
 
-    run().cpCards()[10] = "c-50002-11-11";
-    StorageMaterial stone;
-    stone.bpId = RunData::inCardPoolFlag;
+    run().boardEntries()[10] = "c-50002-11-11";
+    MaterialRecord stone;
+    stone.location = RunData::onBoardLocation;
     stone.ccId = 11;
-    stone.ccTypeId = 50002;
-    stone.cpQuantity = 3;
-    run().sMaterialList().push_back(stone);
+    stone.typeValue = 50002;
+    stone.quantity = 3;
+    run().materialRecords().push_back(stone);
     run().updateCurrency(500, true);
     ASSERT_TRUE(autosaveGame());
     EXPECT_TRUE(log.contains("已自动保存"));
 
-    const PlayerGameData saved = savedRecord();
-    EXPECT_EQ(saved.cardPoolList[10], "c-50002-11-11");
-    ASSERT_EQ(saved.strgMaterialList.size(), 1u);
-    EXPECT_EQ(saved.strgMaterialList[0].cpQuantity, 3);
+    const PlayerRecord saved = savedRecord();
+    EXPECT_EQ(saved.boardEntries[10], "c-50002-11-11");
+    ASSERT_EQ(saved.materialRecords.size(), 1u);
+    EXPECT_EQ(saved.materialRecords[0].quantity, 3);
     EXPECT_EQ(saved.mainCurrency, 500);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ReturningPlayerTest, EnteringTheMainGameSettlesTheTimeAway) {
     EXPECT_EQ(entry.offline->energyRestored, 0) << "a new player's energy is full";
     EXPECT_FALSE(hudEnergy);
     EXPECT_TRUE(entry.saved);
-    EXPECT_EQ(savedRecord().cntExp, 8400);
+    EXPECT_EQ(savedRecord().currentExp, 8400);
     EXPECT_EQ(savedRecord().offlineTime, kStart + 3600);
 
     // Killed right after: the next start does not pay the same hour again.
@@ -189,22 +189,22 @@ TEST_F(ReturningPlayerTest, EnteringTheMainGameSettlesTheTimeAway) {
     const MainGameEntry again = enterMainGame();
     ASSERT_TRUE(again.offline);
     EXPECT_EQ(again.offline->seconds, 60);
-    EXPECT_EQ(savedRecord().cntExp, 8400 + 60 * 7 / 3);
+    EXPECT_EQ(savedRecord().currentExp, 8400 + 60 * 7 / 3);
 }
 
 TEST_F(ReturningPlayerTest, PauseSaveStampsTheTimeAndTheIdPools) {
     ASSERT_TRUE(runLoadSequence().returningPlayer);
     clock.advance(77);
-    run().sManufactoryList()[1].isActive = 1;
-    MyUtils::instance().recycleEUID(4);
-    MyUtils::instance().recycleEUID(2);
+    run().manufactoryRecords()[1].isActive = 1;
+    IdPools::instance().releaseEquipmentId(4);
+    IdPools::instance().releaseEquipmentId(2);
     ASSERT_TRUE(saveAtPauseOrExit());
 
-    const PlayerGameData saved = savedRecord();
+    const PlayerRecord saved = savedRecord();
     EXPECT_EQ(saved.offlineTime, kStart + 77);
-    EXPECT_EQ(saved.eqpmtRIds, (std::vector<int>{4, 2}));
-    EXPECT_EQ(saved.strgManufactory[0].offlineTime, 0);  // not active
-    EXPECT_EQ(saved.strgManufactory[1].offlineTime, kStart + 77);
+    EXPECT_EQ(saved.releasedEquipmentIds, (std::vector<int>{4, 2}));
+    EXPECT_EQ(saved.manufactoryRecords[0].offlineTime, 0);  // not active
+    EXPECT_EQ(saved.manufactoryRecords[1].offlineTime, kStart + 77);
     EXPECT_TRUE(log.contains("offlineTime:" + std::to_string(kStart + 77) + "|time:"));
 }
 
@@ -217,11 +217,11 @@ TEST_F(StartupTest, RestartingTwiceGivesTheSameSaveAsStartingOnce) {
             enterMainGame();
             EXPECT_TRUE(saveAtPauseOrExit());
         }
-        return readFile(ProgressData::instance().savePath());
+        return readFile(GameFiles::instance().savePath());
     };
     const std::string once = play(0);
 
-    std::filesystem::remove(ProgressData::instance().savePath());
+    std::filesystem::remove(GameFiles::instance().savePath());
     restartProcess();
     ScriptedRandom sameDraws{42};
     ScopedServices again{Services{nullptr, &sameDraws, nullptr, nullptr, {}}};
@@ -245,13 +245,13 @@ TEST(StartupWithShippedTables, NewPlayerThenRestart) {
     const StartupOutcome first = runLoadSequence();
     ASSERT_TRUE(first.ready()) << (log.lines().empty() ? "" : log.lines().back().text);
     RunData& run = RunData::instance();
-    EXPECT_EQ(run.cpCards().size(), 72u);
-    EXPECT_EQ(run.playerData.cntEnergy, 200);
-    EXPECT_EQ(run.playerData.maxEnergy, RunData::getPlayerLevelDataByLv(1)->energyLimit);
+    EXPECT_EQ(run.boardEntries().size(), 72u);
+    EXPECT_EQ(run.playerData.currentEnergy, 200);
+    EXPECT_EQ(run.playerData.maxEnergy, RunData::levelRow(1)->energyLimit);
     EXPECT_GT(run.playerData.finalHealth, 0);
     enterMainGame();
     ASSERT_TRUE(saveAtPauseOrExit());
-    const PlayerGameData before = RunData::instance().playerData;
+    const PlayerRecord before = RunData::instance().playerData;
 
     resetRunSingletons();
     ASSERT_TRUE(runLoadSequence().returningPlayer);

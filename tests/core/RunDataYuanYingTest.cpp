@@ -14,17 +14,17 @@ protected:
         RealmTest::SetUp();
         before = holdings();
     }
-    ExtraLevelYuanYinData& yy() { return player().yuanyinData; }
-    void givePills(int n) { run().updateSMedicineById(11, n, true); }
+    YuanYingRecord& yy() { return player().yuanyingData; }
+    void givePills(int n) { run().addOrSetMedicine(11, n, true); }
 };
 
 TEST_F(YuanYingTest, LevelZeroRollsNothing) {
-    player().cntEnergy = 100;
+    player().currentEnergy = 100;
     EXPECT_EQ(run().yuanyingNormalRoll().refusal(), "先升级");
     EXPECT_EQ(run().yuanyingRollRefusal(true).refusal(), "先升级");
-    EXPECT_EQ(run().yuanyingADReward().refusal(), "先升级");
-    EXPECT_EQ(player().cntEnergy, 100);
-    EXPECT_EQ(run().getYuanYingDataByLevel(), nullptr);
+    EXPECT_EQ(run().yuanyingVideoRoll().refusal(), "先升级");
+    EXPECT_EQ(player().currentEnergy, 100);
+    EXPECT_EQ(run().yuanyingRow(), nullptr);
 }
 
 TEST_F(YuanYingTest, ALevelIsPaidWithAllThePillsItAsks) {
@@ -36,7 +36,7 @@ TEST_F(YuanYingTest, ALevelIsPaidWithAllThePillsItAsks) {
     givePills(5);
     ASSERT_TRUE(run().upgradeYuanYing().done);
     EXPECT_EQ(yy().level, 3);
-    EXPECT_EQ(run().getSMedicineNumByCCId(11), 0);
+    EXPECT_EQ(run().medicineCount(11), 0);
     run().board().pillCountChanged(11, true);
     EXPECT_EQ(slot(20), "n");
     EXPECT_EQ(run().upgradeYuanYing().refusal(), "已满级");
@@ -44,48 +44,48 @@ TEST_F(YuanYingTest, ALevelIsPaidWithAllThePillsItAsks) {
 
 TEST_F(YuanYingTest, ThreeEnergyRollsADayForTwentyEach) {
     yy().level = 1;
-    player().cntEnergy = 19;
+    player().currentEnergy = 19;
     EXPECT_EQ(run().yuanyingNormalRoll().refusal(), "灵力不足");
-    player().cntEnergy = 100;
+    player().currentEnergy = 100;
     for (int k = 0; k < 3; ++k) ASSERT_TRUE(run().yuanyingNormalRoll().done);
-    EXPECT_EQ(player().cntEnergy, 40);
+    EXPECT_EQ(player().currentEnergy, 40);
     EXPECT_EQ(run().yuanyingNormalRoll().refusal(), "已达到当日次数上限");
-    EXPECT_EQ(player().cntEnergy, 40);
+    EXPECT_EQ(player().currentEnergy, 40);
     EXPECT_EQ(yy().normalRecord, 3);
 }
 
 TEST_F(YuanYingTest, ARollHandsEverythingItDroppedToTheBoardAtOnce) {
     yy().level = 1;  // 100 of item 4 always; item 7 at weight 0
     random.push({100, 0, 1});  // item 4's count; item 7: the draw 0 meets weight 0, its count 1
-    const YuanYingRoll roll = run().yuanyingADReward();
+    const YuanYingRoll roll = run().yuanyingVideoRoll();
     ASSERT_TRUE(roll.done);
     EXPECT_EQ(roll.drops, (std::vector<Goods>{{4, 100}, {7, 1}}));
     EXPECT_EQ(gainedSince(before), (std::vector<std::string>{"4*100", "7*1"}));
-    EXPECT_EQ(yy().ADRecord, 1);
-    EXPECT_EQ(player().adCountTimes, 1);
+    EXPECT_EQ(yy().videoRecord, 1);
+    EXPECT_EQ(player().videosWatched, 1);
 
     random.push({100, 1});  // item 7's draw 1 misses
-    EXPECT_EQ(run().yuanyingADReward().drops, (std::vector<Goods>{{4, 100}}));
+    EXPECT_EQ(run().yuanyingVideoRoll().drops, (std::vector<Goods>{{4, 100}}));
 }
 
 TEST_F(YuanYingTest, AFullBoardRefusesARollBeforeAnythingIsPaid) {
     yy().level = 1;
-    player().cntEnergy = 100;
+    player().currentEnergy = 100;
     fillBoard();
     before = holdings();
     EXPECT_EQ(run().yuanyingNormalRoll().refusal(), "卡池已满");
     EXPECT_EQ(run().yuanyingRollRefusal(true).refusal(), "卡池已满");
-    EXPECT_EQ(player().cntEnergy, 100);
+    EXPECT_EQ(player().currentEnergy, 100);
     EXPECT_EQ(yy().normalRecord, 0);
     EXPECT_TRUE(gainedSince(before).empty());
 }
 
 TEST_F(YuanYingTest, AMissingLevelRowIsNeverRead) {
     yy().level = 7;  // past the table
-    player().cntEnergy = 100;
+    player().currentEnergy = 100;
     EXPECT_FALSE(run().yuanyingNormalRoll().done);
-    EXPECT_EQ(player().cntEnergy, 100);
-    EXPECT_EQ(run().getYuanYingNextData(), nullptr);
+    EXPECT_EQ(player().currentEnergy, 100);
+    EXPECT_EQ(run().yuanyingNextRow(), nullptr);
 }
 
 }  // namespace

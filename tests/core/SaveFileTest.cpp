@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/ProgressData.h"
-#include "core/SaveCrypto.h"
+#include "core/data/GameFiles.h"
+#include "core/data/SaveCrypto.h"
 #include "core/Services.h"
 #include "lingka/BuildSettings.h"
 #include "tests/core/PlayerRecordFixture.h"
@@ -23,13 +23,13 @@ protected:
     MemoryLog log;
     ManualClock clock{1767225600};
     ScopedServices scope{{.clock = &clock, .log = &log, .dataFolder = folder.path()}};
-    ProgressData data;
+    GameFiles data;
     fs::path file = folder.path() / "qmvs.json";
 
     // A file with the given record text, a correct envelope and the given hash.
     void writeEnvelope(const std::string& recordText, const std::string& hash) {
         Json envelope{{"data", recordText}, {"hash", hash}};
-        test::writeFile(file, data.docEncrypt(envelope.dump()));
+        test::writeFile(file, data.encrypt(envelope.dump()));
     }
     std::vector<fs::path> rejectedFiles() const {
         std::vector<fs::path> found;
@@ -40,9 +40,9 @@ protected:
 };
 
 TEST_F(SaveFile, KeyAndDigestDerivation) {
-    EXPECT_EQ(ProgressData::GenerateEncryptionKey("abc"),
+    EXPECT_EQ(GameFiles::deriveKey("abc"),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(ProgressData::CalculateDataHash("abc"), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+    EXPECT_EQ(GameFiles::dataHash("abc"), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
     EXPECT_EQ(crypto::base64Encode(std::string("\xff\x00\x01", 3)), "/wAB");
     EXPECT_EQ(crypto::base64Decode("/wAB"), std::string("\xff\x00\x01", 3));
     EXPECT_EQ(crypto::base64Decode("YQ=="), "a");
@@ -50,20 +50,20 @@ TEST_F(SaveFile, KeyAndDigestDerivation) {
 }
 
 TEST_F(SaveFile, RoundTripAndDeterminism) {
-    const PlayerGameData record = test::heavyPlayerRecord();
+    const PlayerRecord record = test::heavyPlayerRecord();
     ASSERT_TRUE(data.saveGame(record));
     const std::string first = test::readFile(file);
     EXPECT_EQ(first.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
               std::string::npos) << "Base64 on one line";
     EXPECT_FALSE(fs::exists(folder.path() / "qmvs.json.tmp"));
 
-    ASSERT_TRUE(data.checkSavePath());
+    ASSERT_TRUE(data.saveExists());
     const auto loaded = data.loadGame();
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded, record);
     EXPECT_TRUE(log.contains(LogLevel::Normal, "读档成功"));
 
-    ProgressData other;  // a fresh start: same key, same bytes
+    GameFiles other;  // a fresh start: same key, same bytes
     ASSERT_TRUE(other.saveGame(record));
     EXPECT_EQ(test::readFile(file), first);
     EXPECT_EQ(other.encodeSave(record), first);
@@ -72,7 +72,7 @@ TEST_F(SaveFile, RoundTripAndDeterminism) {
 // Decrypts a saved file without the game's code: the key is the first 32
 // hex digits of the SHA-256 of the passphrase, as ASCII bytes.
 TEST_F(SaveFile, StandardToolsCanReadTheFile) {
-    PlayerGameData record = test::heavyPlayerRecord();
+    PlayerRecord record = test::heavyPlayerRecord();
     ASSERT_TRUE(data.saveGame(record));
     const std::string text = test::readFile(file);
 
@@ -129,7 +129,7 @@ TEST_F(SaveFile, StandardToolsCanReadTheFile) {
 
 TEST_F(SaveFile, EditedRecordIsRefusedAndKeptAside) {
     const std::string recordText = toJsonText(test::heavyPlayerRecord());
-    const std::string hash = ProgressData::CalculateDataHash(recordText);
+    const std::string hash = GameFiles::dataHash(recordText);
     std::string edited = recordText;
     edited.replace(edited.find("\"mainCurrency\":123456789"), 24, "\"mainCurrency\":923456789");
     writeEnvelope(edited, hash);
@@ -149,15 +149,15 @@ TEST_F(SaveFile, EditedRecordIsRefusedAndKeptAside) {
     EXPECT_FALSE(data.saveRejected());
     EXPECT_FALSE(data.keepRejectedSaveAside()) << "nothing more to keep";
 
-    ASSERT_TRUE(data.saveGame(PlayerGameData{}));
+    ASSERT_TRUE(data.saveGame(PlayerRecord{}));
     EXPECT_EQ(test::readFile(*aside), original);
 }
 
 TEST_F(SaveFile, ForeignMarkerIsRefused) {
-    PlayerGameData record = test::heavyPlayerRecord();
-    record.cHash = "NotThePass12";
+    PlayerRecord record = test::heavyPlayerRecord();
+    record.integrityMarker = "NotThePass12";
     const std::string recordText = toJsonText(record);
-    writeEnvelope(recordText, ProgressData::CalculateDataHash(recordText));
+    writeEnvelope(recordText, GameFiles::dataHash(recordText));
     EXPECT_FALSE(data.loadGame());
     EXPECT_TRUE(log.contains(LogLevel::Warning, "检测到无效cHash: NotThePass12"));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "存档数据被篡改，重置为默认值"));
@@ -165,7 +165,7 @@ TEST_F(SaveFile, ForeignMarkerIsRefused) {
 }
 
 TEST_F(SaveFile, UnreadableFilesAreRefused) {
-    PlayerGameData wrongType = test::heavyPlayerRecord();
+    PlayerRecord wrongType = test::heavyPlayerRecord();
     Json json = toJson(wrongType);
     json["finalAttack"] = "很多";
     const std::string wrongTypeText = json.dump();
@@ -176,10 +176,10 @@ TEST_F(SaveFile, UnreadableFilesAreRefused) {
         {"not Base64", "这不是存档"},
         {"bad padding", crypto::base64Encode(std::string(32, 'x'))},
         {"short block", crypto::base64Encode("abc")},
-        {"envelope not JSON", data.docEncrypt("{\"data\":")},
-        {"envelope without hash", data.docEncrypt(R"({"data":"{}"})")},
-        {"record not JSON", data.docEncrypt(Json{{"data", "{oops"}, {"hash", ProgressData::CalculateDataHash("{oops")}}.dump())},
-        {"wrong JSON type", data.docEncrypt(Json{{"data", wrongTypeText}, {"hash", ProgressData::CalculateDataHash(wrongTypeText)}}.dump())},
+        {"envelope not JSON", data.encrypt("{\"data\":")},
+        {"envelope without hash", data.encrypt(R"({"data":"{}"})")},
+        {"record not JSON", data.encrypt(Json{{"data", "{oops"}, {"hash", GameFiles::dataHash("{oops")}}.dump())},
+        {"wrong JSON type", data.encrypt(Json{{"data", wrongTypeText}, {"hash", GameFiles::dataHash(wrongTypeText)}}.dump())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +192,7 @@ TEST_F(SaveFile, UnreadableFilesAreRefused) {
 }
 
 TEST_F(SaveFile, MissingFileIsNotKeptAside) {
-    EXPECT_FALSE(data.checkSavePath());
+    EXPECT_FALSE(data.saveExists());
     EXPECT_FALSE(data.loadGame());
     EXPECT_TRUE(log.contains(LogLevel::Error, "读档失败: "));
     EXPECT_FALSE(data.saveRejected());
@@ -219,7 +219,7 @@ TEST_F(SaveFile, FailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(data.saveGame(test::heavyPlayerRecord()));
     const std::string before = test::readFile(file);
     fs::create_directory(folder.path() / "qmvs.json.tmp");  // the temporary file cannot be created
-    EXPECT_FALSE(data.saveGame(PlayerGameData{}));
+    EXPECT_FALSE(data.saveGame(PlayerRecord{}));
     EXPECT_TRUE(log.contains(LogLevel::Error, "存档失败: "));
     EXPECT_EQ(test::readFile(file), before);
 }
@@ -227,7 +227,7 @@ TEST_F(SaveFile, FailedWriteKeepsTheOldFile) {
 TEST_F(SaveFile, DataFolderIsCreatedWhenMissing) {
     const fs::path nested = folder.path() / "a" / "b";
     ScopedServices inner({.dataFolder = nested});
-    ASSERT_TRUE(data.saveGame(PlayerGameData{}));
+    ASSERT_TRUE(data.saveGame(PlayerRecord{}));
     EXPECT_TRUE(fs::exists(nested / "qmvs.json"));
 }
 

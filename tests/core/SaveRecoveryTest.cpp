@@ -7,6 +7,7 @@
 
 #include "RunDataFixture.h"
 #include "core/GameStartup.h"
+#include "core/TextFormat.h"
 
 namespace lingka::test {
 namespace {
@@ -27,11 +28,11 @@ protected:
         ASSERT_TRUE(saveAtPauseOrExit());
         restartProcess();
     }
-    ProgressData& progress() { return ProgressData::instance(); }
+    GameFiles& progress() { return GameFiles::instance(); }
     fs::path savePath() { return progress().savePath(); }
     fs::path backupPath() { return progress().backupPath(); }
     // The save file holding `record`, signed as the game signs it.
-    void writeSave(const PlayerGameData& record) { writeFile(savePath(), progress().encodeSave(record)); }
+    void writeSave(const PlayerRecord& record) { writeFile(savePath(), progress().encodeSave(record)); }
     std::vector<std::string> filesStartingWith(const std::string& prefix) const {
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(folder.path()))
@@ -69,7 +70,7 @@ TEST_F(SaveRecoveryTest, AnUnreadableSaveIsKeptAsideAndTheBackupLoaded) {
     EXPECT_TRUE(outcome.restoredFromBackup);
     ASSERT_TRUE(outcome.keptAside);
     EXPECT_EQ(readFile(*outcome.keptAside), "damaged");
-    EXPECT_EQ(player().newPlayer, 1);
+    EXPECT_EQ(player().enteredMainGame, 1);
     EXPECT_EQ(player().mainCurrency, 0);
     ASSERT_TRUE(outcome.loadNotice);
     EXPECT_NE(outcome.loadNotice->find("已从备份恢复"), std::string::npos) << *outcome.loadNotice;
@@ -96,7 +97,7 @@ TEST_F(SaveRecoveryTest, WhenSaveAndBackupFailANewJourneyBeginsAndBothAreKept) {
     EXPECT_EQ(filesStartingWith("qmvs.json.rejected-").size(), 1u);
     ASSERT_EQ(filesStartingWith("qmvs.json.bak.rejected-").size(), 1u);
     EXPECT_EQ(readFile(folder.path() / filesStartingWith("qmvs.json.bak.rejected-")[0]), "damaged too");
-    EXPECT_EQ(player().newPlayer, 0);
+    EXPECT_EQ(player().enteredMainGame, 0);
     EXPECT_EQ(enterMainGame().loadNotice, outcome.loadNotice);
 }
 
@@ -133,7 +134,7 @@ TEST_F(SaveRecoveryTest, FailedSavesAreToldAtTheFirstFailureAndAfterEachRecovery
         EXPECT_EQ(saved, !steps[i].fail) << i;
         ASSERT_EQ(warnings.size(), steps[i].told ? 1u : 0u) << i;
         if (steps[i].told) {
-            EXPECT_EQ(warnings[0].first, ProgressData::saveFailureText);
+            EXPECT_EQ(warnings[0].first, GameFiles::saveFailureText);
             EXPECT_TRUE(warnings[0].second) << "red";
         }
         failures += steps[i].fail;
@@ -146,14 +147,14 @@ TEST_F(SaveRecoveryTest, FailedSavesAreToldAtTheFirstFailureAndAfterEachRecovery
 
 // The load sequence saves a new player before anyone listens; the notice waits for the main game.
 TEST(SaveFailureNotice, AFailureBeforeTheMainScreenIsToldWhenItStarts) {
-    ProgressData data;
+    GameFiles data;
     MemoryLog log;
     TempFolder folder;
     ScopedServices scope{{.log = &log, .dataFolder = folder.path()}};
     fs::create_directory(folder.path() / "qmvs.json.tmp");
-    EXPECT_FALSE(data.saveGame(PlayerGameData{}));
-    EXPECT_FALSE(data.saveGame(PlayerGameData{}));
-    EXPECT_EQ(data.takeSaveFailureNotice(), std::string(ProgressData::saveFailureText));
+    EXPECT_FALSE(data.saveGame(PlayerRecord{}));
+    EXPECT_FALSE(data.saveGame(PlayerRecord{}));
+    EXPECT_EQ(data.takeSaveFailureNotice(), std::string(GameFiles::saveFailureText));
     EXPECT_FALSE(data.takeSaveFailureNotice());
 }
 
@@ -169,7 +170,7 @@ TEST_F(SaveRecoveryTest, ARecordWithoutBoardTitleOrLevelNumbersIsRebuilt) {
     texts.set("Texts/common_card", tableText(13, {"1,云梦泽,1,1,1,map1,1,0,0,地图,,,"}));  // the first map's card
 
     ASSERT_TRUE(runLoadSequence().returningPlayer);
-    const PlayerGameData& p = player();
+    const PlayerRecord& p = player();
     EXPECT_EQ(p.levelTitle, "炼气二层");
     EXPECT_EQ(p.upgradeExp, 300);
     EXPECT_EQ(p.expValue, 9);
@@ -177,98 +178,98 @@ TEST_F(SaveRecoveryTest, ARecordWithoutBoardTitleOrLevelNumbersIsRebuilt) {
     EXPECT_EQ(p.finalExpValue, 9);
     EXPECT_EQ(p.finalAttack, 14);
     EXPECT_EQ(p.finalHealth, 200);
-    EXPECT_EQ(p.expCD, 3);
-    EXPECT_EQ(p.cardPoolColumns, 12);
-    ASSERT_EQ(run().cpCards().size(), 72u);
-    EXPECT_EQ(run().cpCards()[0], "m-70002");
-    EXPECT_EQ(run().cpCards()[1], "m-70003");
+    EXPECT_EQ(p.expInterval, 3);
+    EXPECT_EQ(p.boardColumns, 12);
+    ASSERT_EQ(run().boardEntries().size(), 72u);
+    EXPECT_EQ(run().boardEntries()[0], "m-70002");
+    EXPECT_EQ(run().boardEntries()[1], "m-70003");
     // The first map's record is still on the board: its card comes back.
-    EXPECT_EQ(run().cpCards()[2], "c-50000-1-1");
-    EXPECT_EQ(run().getCPEmptyNum(), 69);
+    EXPECT_EQ(run().boardEntries()[2], "c-50000-1-1");
+    EXPECT_EQ(run().emptySlotCount(), 69);
 }
 
 // The board lacks the player's card and is full: the card waits for the first free slot.
 TEST_F(SaveRecoveryTest, AMissingPlayerCardWaitsForAFreeSlot) {
-    PlayerGameData saved = savedRecord();
-    std::fill(saved.cardPoolList.begin(), saved.cardPoolList.end(), "c-50014-17-17");
-    saved.cardPoolList[0] = "m-70002";
+    PlayerRecord saved = savedRecord();
+    std::fill(saved.boardEntries.begin(), saved.boardEntries.end(), "c-50014-17-17");
+    saved.boardEntries[0] = "m-70002";
     writeSave(saved);
     ASSERT_TRUE(runLoadSequence().returningPlayer);
-    EXPECT_LT(run().getMenuCardCPIdx(70003), 0);
+    EXPECT_LT(run().slotOfMenuCard(70003), 0);
 
     run().board().clear(30);
-    EXPECT_EQ(run().cpCards()[30], "m-70003");
+    EXPECT_EQ(run().boardEntries()[30], "m-70003");
 }
 
 // Signed saves with numbers no game reaches.
 TEST_F(SaveRecoveryTest, ExtremeValuesAreBroughtIntoRange) {
     struct Case {
         const char* what;
-        void (*edit)(PlayerGameData&);
+        void (*edit)(PlayerRecord&);
     };
     const Case cases[] = {
-        {"board of 2147483647 slots", [](PlayerGameData& p) { p.cardPoolTotalNum = kMaxInt; }},
-        {"board of a billion columns", [](PlayerGameData& p) { p.cardPoolColumns = 1000000000; }},
-        {"board of INT_MIN columns", [](PlayerGameData& p) { p.cardPoolColumns = kMinInt; p.cardPoolTotalNum = kMinInt; }},
+        {"board of 2147483647 slots", [](PlayerRecord& p) { p.boardSlotCount = kMaxInt; }},
+        {"board of a billion columns", [](PlayerRecord& p) { p.boardColumns = 1000000000; }},
+        {"board of INT_MIN columns", [](PlayerRecord& p) { p.boardColumns = kMinInt; p.boardSlotCount = kMinInt; }},
         {"board of 200 000 empty slots",
-         [](PlayerGameData& p) {
-             p.cardPoolList.resize(200000, "n");
-             p.cardPoolColumns = p.cardPoolTotalNum = 200000;
+         [](PlayerRecord& p) {
+             p.boardEntries.resize(200000, "n");
+             p.boardColumns = p.boardSlotCount = 200000;
          }},
-        {"main level 0", [](PlayerGameData& p) { p.mainLevel = 0; }},
-        {"main level 500", [](PlayerGameData& p) { p.mainLevel = 500; }},
-        {"main level INT_MIN", [](PlayerGameData& p) { p.mainLevel = kMinInt; }},
-        {"left at the start of time", [](PlayerGameData& p) { p.offlineTime = kMin64; }},
-        {"left at the end of time", [](PlayerGameData& p) { p.offlineTime = kMax64; }},
-        {"registered at the start of time", [](PlayerGameData& p) { p.registerTime = kMin64; }},
-        {"registered at the end of time", [](PlayerGameData& p) { p.registerTime = kMax64; }},
+        {"main level 0", [](PlayerRecord& p) { p.mainLevel = 0; }},
+        {"main level 500", [](PlayerRecord& p) { p.mainLevel = 500; }},
+        {"main level INT_MIN", [](PlayerRecord& p) { p.mainLevel = kMinInt; }},
+        {"left at the start of time", [](PlayerRecord& p) { p.offlineTime = kMin64; }},
+        {"left at the end of time", [](PlayerRecord& p) { p.offlineTime = kMax64; }},
+        {"registered at the start of time", [](PlayerRecord& p) { p.registerTime = kMin64; }},
+        {"registered at the end of time", [](PlayerRecord& p) { p.registerTime = kMax64; }},
         {"bonus that never ends",
-         [](PlayerGameData& p) {
-             p.adStat = 1;
-             p.adStartTime = 1;
-             p.adExpiredTime = kMax64;
+         [](PlayerRecord& p) {
+             p.videoBonusOn = 1;
+             p.videoBonusStart = 1;
+             p.videoBonusEnd = kMax64;
              p.offlineTime = kMin64;
          }},
         {"bonus that ended at the start of time",
-         [](PlayerGameData& p) {
-             p.adStat = 1;
-             p.adStartTime = 1;
-             p.adExpiredTime = kMin64;
+         [](PlayerRecord& p) {
+             p.videoBonusOn = 1;
+             p.videoBonusStart = 1;
+             p.videoBonusEnd = kMin64;
          }},
-        {"refreshed at the end of time", [](PlayerGameData& p) { p.adLastFreshTime = kMax64; }},
-        {"health far above its maximum", [](PlayerGameData& p) { p.cntHealth = kMaxInt; }},
+        {"refreshed at the end of time", [](PlayerRecord& p) { p.lastDailyRefresh = kMax64; }},
+        {"health far above its maximum", [](PlayerRecord& p) { p.currentHealth = kMaxInt; }},
     };
-    const PlayerGameData sound = savedRecord();
+    const PlayerRecord sound = savedRecord();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         restartProcess();
-        PlayerGameData saved = sound;
+        PlayerRecord saved = sound;
         c.edit(saved);
         writeSave(saved);
         ASSERT_TRUE(runLoadSequence().returningPlayer);
-        const PlayerGameData& p = player();
-        EXPECT_GE(p.cardPoolColumns, RunData::baseCPColumns);
-        EXPECT_LE(p.cardPoolColumns, RunData::maxCPColumns);
-        EXPECT_EQ(p.cardPoolTotalNum, RunData::baseCPRows * p.cardPoolColumns);
-        EXPECT_EQ(run().cpCards().size(), static_cast<std::size_t>(p.cardPoolTotalNum));
-        EXPECT_GE(run().getMenuCardCPIdx(70003), 0);
+        const PlayerRecord& p = player();
+        EXPECT_GE(p.boardColumns, RunData::baseBoardColumns);
+        EXPECT_LE(p.boardColumns, RunData::maxBoardColumns);
+        EXPECT_EQ(p.boardSlotCount, RunData::boardRows * p.boardColumns);
+        EXPECT_EQ(run().boardEntries().size(), static_cast<std::size_t>(p.boardSlotCount));
+        EXPECT_GE(run().slotOfMenuCard(70003), 0);
         EXPECT_GE(p.mainLevel, 1);
         EXPECT_LE(p.mainLevel, 3);
         EXPECT_FALSE(p.levelTitle.empty());
-        EXPECT_LE(p.cntHealth, p.finalHealth);
-        EXPECT_LE(p.adLastFreshTime, clock.now());
+        EXPECT_LE(p.currentHealth, p.finalHealth);
+        EXPECT_LE(p.lastDailyRefresh, clock.now());
 
         const MainGameEntry entry = enterMainGame();
         ASSERT_TRUE(entry.offline);
         EXPECT_GE(entry.offline->seconds, 0);
         EXPECT_GE(entry.offline->exp, 0);
         EXPECT_LE(entry.offline->exp, 2.0 * RunData::offlineTimeLimit * p.finalExpValue / 3 + 1);
-        EXPECT_TRUE(std::isfinite(p.cntExp));
-        EXPECT_FALSE(MyUtils::convertGameTime(run().getPlayerGameTime()).empty());
-        run().toggleADStat(true);  // a video extends whatever bonus is running
-        EXPECT_GE(p.adExpiredTime, clock.now());
+        EXPECT_TRUE(std::isfinite(p.currentExp));
+        EXPECT_FALSE(TextFormat::gameCalendarText(run().playerGameSeconds()).empty());
+        run().setVideoBonus(true);  // a video extends whatever bonus is running
+        EXPECT_GE(p.videoBonusEnd, clock.now());
         EXPECT_TRUE(saveAtPauseOrExit());
-        EXPECT_EQ(savedRecord().cardPoolTotalNum, p.cardPoolTotalNum) << "written back in range";
+        EXPECT_EQ(savedRecord().boardSlotCount, p.boardSlotCount) << "written back in range";
     }
 }
 

@@ -43,22 +43,22 @@ protected:
     std::map<int, int> before;  // the holdings at the start
     std::vector<std::string> arrived() { return gainedSince(before); }
 
-    const std::vector<int>& shown(int sId) { return run().getSShopById(sId)->showItems; }
+    const std::vector<int>& shown(int sId) { return run().findShop(sId)->showItems; }
 };
 
 TEST_F(ShopTest, ALevelUpOpensAFloorWithItsFirstTwelveGoods) {
-    EXPECT_EQ(run().shopNum, 1);
-    EXPECT_EQ(run().getShopIdToShow(), 1);
+    EXPECT_EQ(run().openShopCount, 1);
+    EXPECT_EQ(run().shopToShow(), 1);
     EXPECT_EQ(shown(1), std::vector<int>(kGoods.begin(), kGoods.begin() + 12));
-    EXPECT_EQ(run().getSShopById(2), nullptr);
+    EXPECT_EQ(run().findShop(2), nullptr);
 
-    player().cntExp = player().upgradeExp;
+    player().currentExp = player().upgradeExp;
     ASSERT_TRUE(run().playerUpgrade());  // level 2: nothing new
-    EXPECT_EQ(run().shopNum, 1);
-    player().cntExp = player().upgradeExp;
+    EXPECT_EQ(run().openShopCount, 1);
+    player().currentExp = player().upgradeExp;
     ASSERT_TRUE(run().playerUpgrade());  // level 3 opens floor 2
-    EXPECT_EQ(run().shopNum, 2);
-    EXPECT_EQ(run().getShopIdToShow(), 2);
+    EXPECT_EQ(run().openShopCount, 2);
+    EXPECT_EQ(run().shopToShow(), 2);
     // A floor with fewer goods than a display shows what it has.
     EXPECT_EQ(shown(2), (std::vector<int>{4, 7, 8}));
 }
@@ -79,8 +79,8 @@ TEST_F(ShopTest, TheFloorShownAndItsNeighbours) {
     };
     for (const Case& c : cases) {
         player().mainLevel = c.level;
-        run().updateAccessShopList();
-        EXPECT_EQ(run().getShopIdToShow(), c.shownId) << c.level;
+        run().updateOpenShops();
+        EXPECT_EQ(run().shopToShow(), c.shownId) << c.level;
         const ShopStep prev = run().getPrevShop(c.shownId);
         EXPECT_EQ(prev.shopId, c.prev ? c.prev : c.shownId) << c.level;
         EXPECT_EQ(prev.refusal(), c.prevWarning) << c.level;
@@ -95,10 +95,10 @@ TEST_F(ShopTest, TheFloorShownAndItsNeighbours) {
 
 TEST_F(ShopTest, NoOpenFloorAndUnknownIdsAreHarmless) {
     player().mainLevel = 0;
-    run().updateAccessShopList();
-    EXPECT_EQ(run().shopNum, 0);
-    EXPECT_EQ(run().latestSShop(), nullptr);
-    EXPECT_EQ(run().getShopIdToShow(), 0);
+    run().updateOpenShops();
+    EXPECT_EQ(run().openShopCount, 0);
+    EXPECT_EQ(run().latestShop(), nullptr);
+    EXPECT_EQ(run().shopToShow(), 0);
     EXPECT_EQ(run().getNextShop(0).refusal(), "境界不足");
     EXPECT_EQ(run().getPrevShop(0).refusal(), "没有上一层");
     EXPECT_TRUE(run().refreshShop(99).refusal().has_value());
@@ -130,20 +130,20 @@ TEST_F(ShopTest, AReshufflePaysAndShowsTheFirstTwelveOfAllGoodsShuffled) {
 
 TEST_F(ShopTest, AOnceOnlyGoodStaysBoughtThroughReshuffles) {
     ASSERT_FALSE(run().buyShopItem(1, 12, false).refusal());
-    EXPECT_TRUE(run().checkShopItemBought(1, 12));
-    EXPECT_EQ(run().getSShopById(1)->repurchaseRecords, std::vector<int>{12});
+    EXPECT_TRUE(run().isOnceOnlyBought(1, 12));
+    EXPECT_EQ(run().findShop(1)->repurchaseRecords, std::vector<int>{12});
     // Reshuffled away (the sword is not among the first 12) and back.
-    run().updateSShopShowItems(1, {3, 4, 5});
-    run().updateSShopShowItems(1, kGoods);
-    EXPECT_TRUE(run().checkShopItemBought(1, 12));
+    run().setShownGoods(1, {3, 4, 5});
+    run().setShownGoods(1, kGoods);
+    EXPECT_TRUE(run().isOnceOnlyBought(1, 12));
     const int stones = player().mainCurrency;
     EXPECT_EQ(run().buyShopItem(1, 12, false).refusal(), "已购买");
     EXPECT_EQ(player().mainCurrency, stones);
     EXPECT_EQ(arrived(), std::vector<std::string>{"12*1"});
     // A repeatable good sells again and again, each time its number.
     for (int i = 0; i < 3; ++i) ASSERT_FALSE(run().buyShopItem(1, 11, false).refusal());
-    EXPECT_EQ(run().getSMedicineNumByCCId(11), 3);
-    EXPECT_FALSE(run().checkShopItemBought(1, 11));
+    EXPECT_EQ(run().medicineCount(11), 3);
+    EXPECT_FALSE(run().isOnceOnlyBought(1, 11));
 }
 
 TEST_F(ShopTest, ABulkPurchaseCostsItsCountAtTheUnitPrice) {
@@ -154,13 +154,13 @@ TEST_F(ShopTest, ABulkPurchaseCostsItsCountAtTheUnitPrice) {
     ASSERT_FALSE(run().buyShopItem(1, 4, true).refusal());
     EXPECT_EQ(player().mainCurrency, 0);
     EXPECT_EQ(arrived(), std::vector<std::string>{"4*10"});
-    EXPECT_EQ(run().getSMaterialNumByCCId(4), 10);
+    EXPECT_EQ(run().materialCount(4), 10);
     // Floor 2 sells 5 iron for 100 a purchase.
     player().mainLevel = 3;
-    run().updateAccessShopList();
+    run().updateOpenShops();
     player().mainCurrency = 100;
     ASSERT_FALSE(run().buyShopItem(2, 4, false).refusal());
-    EXPECT_EQ(run().getSMaterialNumByCCId(4), 15);
+    EXPECT_EQ(run().materialCount(4), 15);
 }
 
 TEST_F(ShopTest, AFullBoardRefusesBeforeAnythingIsPaid) {
@@ -169,26 +169,26 @@ TEST_F(ShopTest, AFullBoardRefusesBeforeAnythingIsPaid) {
     // A once-only good is not recorded, nothing is paid, nothing arrives.
     EXPECT_EQ(run().buyShopItem(1, 12, false).refusal(), "卡池已满");
     EXPECT_EQ(run().buyShopItem(1, 4, true).refusal(), "卡池已满");
-    EXPECT_FALSE(run().checkShopItemBought(1, 12));
+    EXPECT_FALSE(run().isOnceOnlyBought(1, 12));
     EXPECT_EQ(player().mainCurrency, 100000);
     EXPECT_TRUE(arrived().empty());
     // Without the stones, nothing either.
     cards().back() = "n";
     player().mainCurrency = 49;
     EXPECT_EQ(run().buyShopItem(1, 12, false).refusal(), "灵石不足");
-    EXPECT_FALSE(run().checkShopItemBought(1, 12));
+    EXPECT_FALSE(run().isOnceOnlyBought(1, 12));
     EXPECT_EQ(player().mainCurrency, 49);
 }
 
 TEST_F(ShopTest, TheDisplayKeepsAtMostTwelveAndTheRecordsSurviveASave) {
-    run().updateSShopShowItems(1, kGoods);
+    run().setShownGoods(1, kGoods);
     EXPECT_EQ(shown(1).size(), 12u);
     ASSERT_FALSE(run().buyShopItem(1, 5, false).refusal());
-    ASSERT_TRUE(ProgressData::instance().saveGame(player()));
-    const PlayerGameData saved = savedRecord();
-    ASSERT_FALSE(saved.strgShopList.empty());
-    EXPECT_EQ(saved.strgShopList[0].repurchaseRecords, std::vector<int>{5});
-    EXPECT_EQ(saved.strgShopList[0].showItems, shown(1));
+    ASSERT_TRUE(GameFiles::instance().saveGame(player()));
+    const PlayerRecord saved = savedRecord();
+    ASSERT_FALSE(saved.shopRecords.empty());
+    EXPECT_EQ(saved.shopRecords[0].repurchaseRecords, std::vector<int>{5});
+    EXPECT_EQ(saved.shopRecords[0].showItems, shown(1));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "core/MyUtils.h"
-#include "core/ProgressData.h"
+#include "core/data/IdPools.h"
+#include "core/data/GameFiles.h"
 #include "core/Services.h"
-#include "core/TableReader.h"
+#include "core/data/TableReader.h"
 #include "tests/core/TestSupport.h"
 
 namespace lingka {
@@ -53,7 +53,7 @@ TEST(TableReader, CarriageReturnLines) {
     ASSERT_EQ(shops.size(), 1u);
     EXPECT_EQ(shops[0].itemsNum, 42);
 
-    const auto offers = readOk<ADShopItem>(headerLines(5) + "1,6,1,101,青灵草\r\n2,6,1,102,赤炎果\r\n");
+    const auto offers = readOk<VideoShopItem>(headerLines(5) + "1,6,1,101,青灵草\r\n2,6,1,102,赤炎果\r\n");
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0].materialName, "青灵草");
     EXPECT_EQ(offers[1].materialName, "赤炎果");
@@ -83,19 +83,19 @@ TEST(TableReader, MedicineItemCritCellsAreSwapped) {
 
 TEST(TableReader, OptionalPairs) {
     // A blank id makes its count 0 and leaves the count cell unread, even when it is not a number.
-    const auto prints = readOk<BluePrintCard>(headerLines(9) +
+    const auto prints = readOk<BlueprintRecipe>(headerLines(9) +
                                               "1,铁剑图,201,101,3,,7,  ,abc\n"
                                               "2,钢剑图,202,101,3,102,4,103,5\n");
     ASSERT_EQ(prints.size(), 2u);
-    EXPECT_EQ(prints[0], (BluePrintCard{1, "铁剑图", 201, 101, 3, 0, 0, 0, 0}));
-    EXPECT_EQ(prints[1], (BluePrintCard{2, "钢剑图", 202, 101, 3, 102, 4, 103, 5}));
+    EXPECT_EQ(prints[0], (BlueprintRecipe{1, "铁剑图", 201, 101, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(prints[1], (BlueprintRecipe{2, "钢剑图", 202, 101, 3, 102, 4, 103, 5}));
 
     const auto codes = readOk<GiftCodeReward>(headerLines(9) + "1,LINGKA,3,10000,,,,,always\n");
     ASSERT_EQ(codes.size(), 1u);
     EXPECT_EQ(codes[0], (GiftCodeReward{1, "LINGKA", 3, 10000, 0, 0, 0, 0, "always"}));
 
     // A filled id needs its count.
-    const auto e = readFails<BluePrintCard>(headerLines(9) + "1,铁剑图,201,101,3,102,,,\n");
+    const auto e = readFails<BlueprintRecipe>(headerLines(9) + "1,铁剑图,201,101,3,102,,,\n");
     EXPECT_EQ(e.line, 4);
     EXPECT_EQ(e.column, 7);
 }
@@ -200,9 +200,9 @@ TEST(TableReader, FlatCellSequence) {
     const auto cells = formatTextData("a,,b\nc\n");
     const std::vector<std::string_view> expected{"a", "", "b", "c", ""};
     EXPECT_EQ(cells, expected);
-    EXPECT_EQ(ProgressData::getCurrentRowIndex(13, 2, 3, 4), 4 + 13 * 5);
-    EXPECT_TRUE(checkFieldIsNull(" \t\r"));
-    EXPECT_FALSE(checkFieldIsNull(" 0 "));
+    EXPECT_EQ(GameFiles::getCurrentRowIndex(13, 2, 3, 4), 4 + 13 * 5);
+    EXPECT_TRUE(isBlankCell(" \t\r"));
+    EXPECT_FALSE(isBlankCell(" 0 "));
 }
 
 // Every table present with only its headers, so a test can fill in the ones it cares about.
@@ -215,7 +215,7 @@ MemoryTextResources headerOnlyTables() {
 class ProgressTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        MyUtils::resetInstance();
+        IdPools::resetInstance();
         log.clear();
     }
     MemoryLog log;
@@ -227,16 +227,16 @@ TEST_F(ProgressTables, LoadsAllTablesInOrder) {
     texts.set("Texts/common_card", headerLines(13) + "1,青云山,1,1,1,m,1,0,0,d,,,\n");
     ScopedServices scope({.log = &log, .texts = &texts});
 
-    ProgressData data;
-    PlayerGameData held;
-    held.eqpmtRIds = {4, 2};
+    GameFiles data;
+    PlayerRecord held;
+    held.releasedEquipmentIds = {4, 2};
     ASSERT_TRUE(data.initGameData(held));
     EXPECT_FALSE(data.tableError());
     EXPECT_EQ(data.commonCardList.size(), 1u);
     ASSERT_EQ(data.giftCodeRewards.size(), 2u);
     EXPECT_EQ(data.giftCodeRewards[1].r3Num, 30);
-    EXPECT_EQ(data.tableRows, 9);  // the last table read
-    EXPECT_EQ(MyUtils::instance()._eqpmtRecyclesIds, (std::deque<int>{4, 2}));
+    EXPECT_EQ(data.tableCells, 9);  // the last table read
+    EXPECT_EQ(IdPools::instance().equipmentPool, (std::deque<int>{4, 2}));
 }
 
 TEST_F(ProgressTables, PackagingErrorStopsTheLoadAndEverySave) {
@@ -245,14 +245,14 @@ TEST_F(ProgressTables, PackagingErrorStopsTheLoadAndEverySave) {
     texts.set("Texts/eqpmt_item", headerLines(22) + "1,铁剑,1,1,1,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
     ScopedServices scope({.log = &log, .texts = &texts, .dataFolder = folder.path()});
 
-    ProgressData data;
+    GameFiles data;
     EXPECT_FALSE(data.initGameData());
     ASSERT_TRUE(data.tableError());
     EXPECT_EQ(*data.tableError(), (TableError{"medicine_item", 4, 15, "不是整数: \"x\""}));
     EXPECT_TRUE(log.contains(LogLevel::Error, "Texts/medicine_item.csv:4:15"));
-    EXPECT_TRUE(data.eqpmtItemList.empty()) << "later tables are not read";
+    EXPECT_TRUE(data.equipmentItemList.empty()) << "later tables are not read";
 
-    EXPECT_FALSE(data.saveGame(PlayerGameData{}));
+    EXPECT_FALSE(data.saveGame(PlayerRecord{}));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "qmvs.json"));
 }
 
@@ -261,11 +261,11 @@ TEST_F(ProgressTables, MissingTable) {
     partial.set("Texts/common_card", headerLines(13));
     partial.set("Texts/blueprint_card", headerLines(9) + "1,铁剑图,201,101,3,,,,\n");
     ScopedServices scope({.log = &log, .texts = &partial});
-    ProgressData data;
+    GameFiles data;
     EXPECT_FALSE(data.loadTables());
     EXPECT_EQ(data.tableError()->table, "explore_card");
     EXPECT_EQ(data.tableError()->line, 0);
-    EXPECT_TRUE(data.bluePrintCardList.empty());
+    EXPECT_TRUE(data.blueprintRecipeList.empty());
 }
 
 TEST_F(ProgressTables, CheckerCollectsAcrossTables) {
@@ -273,7 +273,7 @@ TEST_F(ProgressTables, CheckerCollectsAcrossTables) {
     texts.set("Texts/book_item", headerLines(6) + "1,心法,1,2,60\n");
     MemoryTextResources missingOne = texts;
     ScopedServices scope({.log = &log, .texts = &texts});
-    ProgressData data;
+    GameFiles data;
     const auto errors = data.loadTablesCollectingErrors();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].table, "shop_data");
@@ -287,7 +287,7 @@ TEST(ShippedTables, LoadWithoutPackagingErrors) {
     FolderTextResources texts(root);
     MemoryLog log;
     ScopedServices scope({.log = &log, .texts = &texts});
-    ProgressData data;
+    GameFiles data;
     const auto errors = data.loadTablesCollectingErrors();
     for (const auto& e : errors) ADD_FAILURE() << describe(e);
     EXPECT_FALSE(data.commonCardList.empty());

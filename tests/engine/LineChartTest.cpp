@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/App.h"
-#include "engine/LineChart.h"
+#include "engine/harness/LineChart.h"
 #include "engine/SdlHandles.h"
 
 namespace lingka::engine {

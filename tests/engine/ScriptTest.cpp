@@ -2,7 +2,7 @@
 
 #include "engine/AppOptions.h"
 #include "engine/Assets.h"
-#include "engine/Script.h"
+#include "engine/harness/Script.h"
 
 namespace lingka::engine {
 namespace {

@@ -27,7 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ProgressData.h"
+#include "core/data/GameFiles.h"
 #include "core/Services.h"
 
 namespace fs = std::filesystem;
@@ -63,12 +63,12 @@ int waitFor(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::optional<PlayerGameData> decodeFile(const fs::path& path) {
+std::optional<PlayerRecord> decodeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        return ProgressData::instance().decodeSave(text);
+        return GameFiles::instance().decodeSave(text);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -118,9 +118,9 @@ int main(int argc, char** argv) {
         ::kill(game, SIGKILL);
         waitFor(game);
 
-        const auto last = decodeFile(data / ProgressData::kSaveFileName);
-        const auto before = decodeFile(data / ProgressData::kBackupFileName);
-        const bool lastExists = fs::exists(data / ProgressData::kSaveFileName);
+        const auto last = decodeFile(data / GameFiles::kSaveFileName);
+        const auto before = decodeFile(data / GameFiles::kBackupFileName);
+        const bool lastExists = fs::exists(data / GameFiles::kSaveFileName);
         std::string why;
         if (lastExists && !last) why = "the save on disk cannot be read";
         if (!lastExists && !before && round > 1) why = "neither the save nor its backup is there";
@@ -133,9 +133,9 @@ int main(int argc, char** argv) {
         if (why.empty()) {
             std::ifstream in(out / "loaded.json");
             const auto loaded = nlohmann::json::parse(in, nullptr, false);
-            const double floor = last ? last->cntExp : before ? before->cntExp : 0;
+            const double floor = last ? last->currentExp : before ? before->currentExp : 0;
             if (loaded.is_discarded()) why = "the next start could not dump its record";
-            else if (loaded.value("cntExp", 0.0) + 1e-9 < floor && (!before || loaded.value("cntExp", 0.0) + 1e-9 < before->cntExp))
+            else if (loaded.value("cntExp", 0.0) + 1e-9 < floor && (!before || loaded.value("cntExp", 0.0) + 1e-9 < before->currentExp))
                 why = "the next start read a save older than the one before the last";
         }
         if (why.empty()) {

@@ -1,7 +1,7 @@
 // The audio manager: one per run, every named sound on its player, the
 // battle pause and the 3-s resume, volumes from the record made safe.
 #include "ShellFixture.h"
-#include "ui/AudioManager.h"
+#include "ui/shell/AudioManager.h"
 
 namespace lingka::ui::test {
 namespace {
@@ -11,20 +11,20 @@ using engine::EffectPlayer;
 
 TEST_F(AudioManagerTest, TheGameMakesOneManagerAndASecondStaysInert) {
     startGame();
-    AudioManager& first = AudioManager::Ins();
+    AudioManager& first = AudioManager::instance();
     EXPECT_TRUE(first.active());
     EXPECT_TRUE(first.musicPlaying());
     first.PauseBGMMusic();
     AudioManager second(*app);
     EXPECT_FALSE(second.active());
-    EXPECT_EQ(&AudioManager::Ins(), &first);
+    EXPECT_EQ(&AudioManager::instance(), &first);
     // The music was not started again by the second one.
     EXPECT_FALSE(app->audio().musicPlaying());
     EXPECT_EQ(logCount("音频管理器已存在"), 1);
 }
 
 TEST_F(AudioManagerTest, WithoutAManagerEverySoundIsSilentlyIgnored) {
-    AudioManager& standIn = AudioManager::Ins();
+    AudioManager& standIn = AudioManager::instance();
     EXPECT_FALSE(standIn.active());
     standIn.PlayDragSound();
     standIn.ScheduleBGMResume(1);
@@ -34,7 +34,7 @@ TEST_F(AudioManagerTest, WithoutAManagerEverySoundIsSilentlyIgnored) {
 
 TEST_F(AudioManagerTest, EveryNamedSoundPlaysItsClipOnTheInterfacePlayer) {
     startGame();
-    AudioManager& a = AudioManager::Ins();
+    AudioManager& a = AudioManager::instance();
     struct Case {
         void (AudioManager::*play)();
         const char* clip;
@@ -44,13 +44,13 @@ TEST_F(AudioManagerTest, EveryNamedSoundPlaysItsClipOnTheInterfacePlayer) {
         {&AudioManager::PlayDragSound, "Sounds/dragSound"},
         {&AudioManager::PlayDragEndSound, "Sounds/dragEndSound"},
         {&AudioManager::PlayLearnBookSound, "Sounds/learnBookSound"},
-        {&AudioManager::PlayUseMMaterialSound, "Sounds/useMMaterial"},
+        {&AudioManager::PlayUseMedicineMaterialSound, "Sounds/useMMaterial"},
         {&AudioManager::PlayUseMedicineSound, "Sounds/useMedicine"},
         {&AudioManager::PlayExploreRewardSound, "Sounds/exploreRewardSound"},
         {&AudioManager::PlayFurnaceMedicineSound, "Sounds/furnaceMedicineSound"},
-        {&AudioManager::PlayFurnaceMProductSound, "Sounds/furnaceMProductSound"},
-        {&AudioManager::PlayFurnaceEqpmtSound, "Sounds/furnaceEqpmtSound"},
-        {&AudioManager::PlayFurnaceEProductSound, "Sounds/furnaceEProductSound"},
+        {&AudioManager::PlayFurnaceMedicineProductSound, "Sounds/furnaceMProductSound"},
+        {&AudioManager::PlayFurnaceEquipmentSound, "Sounds/furnaceEqpmtSound"},
+        {&AudioManager::PlayFurnaceEquipmentProductSound, "Sounds/furnaceEProductSound"},
         {&AudioManager::PlayFurnaceReward, "Sounds/furnaceReward"},
         {&AudioManager::PlayExtraLevelSound, "Sounds/extralevelSound"},
         {&AudioManager::PlayLevelUpSound, "Sounds/levelUpSound"},
@@ -72,7 +72,7 @@ TEST_F(AudioManagerTest, EveryNamedSoundPlaysItsClipOnTheInterfacePlayer) {
 
 TEST_F(AudioManagerTest, APauseWhileTheMusicIsPausedStillCancelsTheResume) {
     startGame();
-    AudioManager& a = AudioManager::Ins();
+    AudioManager& a = AudioManager::instance();
     a.PauseBGMMusic();  // a battle starts
     EXPECT_FALSE(a.musicPlaying());
     a.PlayBattleWinSound();
@@ -94,12 +94,12 @@ TEST_F(AudioManagerTest, APauseWhileTheMusicIsPausedStillCancelsTheResume) {
 TEST_F(AudioManagerTest, TheBattleEventPausesTheMusic) {
     startGame();
     EventManager::instance().callExploreCardBattle(1, NPCData{}, false);
-    EXPECT_FALSE(AudioManager::Ins().musicPlaying());
+    EXPECT_FALSE(AudioManager::instance().musicPlaying());
 }
 
 TEST_F(AudioManagerTest, VolumesFromASaveAreClampedAndTheStoredValueWins) {
     startGame();
-    AudioManager& a = AudioManager::Ins();
+    AudioManager& a = AudioManager::instance();
     player().bgmVolume = 3.5f;
     player().soundsVolume = -2;
     a.initAudioSourceVolumes();

@@ -5,7 +5,7 @@
 #include "ShellFixture.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
-#include "ui/AudioManager.h"
+#include "ui/shell/AudioManager.h"
 #include "ui/battle/BattleField.h"
 #include "ui/battle/BattleReports.h"
 #include "ui/battle/BattleRewards.h"
@@ -18,14 +18,14 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         startGame();
-        PlayerGameData& p = player();
+        PlayerRecord& p = player();
         p.finalAttack = 20;
         p.finalDefense = 0;
-        p.finalHealth = p.cntHealth = 100;
+        p.finalHealth = p.currentHealth = 100;
         p.finalAccurate = 1000;
         p.finalDodge = 0;
         p.finalCrit = p.finalDoubleHitChance = p.finalReflectChance = -1;
-        p.cntEnergy = 50;
+        p.currentEnergy = 50;
     }
 
     BattleField& field() {
@@ -52,10 +52,10 @@ TEST_F(BattleFieldTest, TheBattleFightsTurnByTurnThePlayerFirst) {
     wait(0.95);
     EXPECT_EQ(field().battle()->logCount(), 0u);
     wait(0.2);  // the player's lunge lands about 0.06 s after it starts at 1 s
-    EXPECT_EQ(field().battle()->monster().cntHealth, 20);
+    EXPECT_EQ(field().battle()->monster().currentHealth, 20);
     EXPECT_EQ(skipText(), "跳过(1)");
     wait(1);  // the monster's blow
-    EXPECT_EQ(field().battle()->player().cntHealth, 93);
+    EXPECT_EQ(field().battle()->player().currentHealth, 93);
     wait(0.3);
     EXPECT_TRUE(skipButton().enabled());
     EXPECT_EQ(skipText(), "跳过");
@@ -72,50 +72,50 @@ TEST_F(BattleFieldTest, SkippingCancelsTheBlowInFlightAndConfirmActsOnce) {
     fight(monster(400, 3));
     wait(3.32);  // 2.3 s passed; the player's second lunge (at 3.3 s) is on its way
     const std::size_t before = field().battle()->logCount();
-    field().zSkipBattle();
+    field().onSkipOrConfirm();
     const BattleEngine& battle = *field().battle();
     EXPECT_TRUE(battle.decided());
     EXPECT_TRUE(battle.playerWin());
     const std::size_t after = battle.logCount();
     EXPECT_GT(after, before);
-    const std::int64_t health = battle.player().cntHealth;
+    const std::int64_t health = battle.player().currentHealth;
     wait(1);  // the cancelled lunge never lands
     EXPECT_EQ(field().battle()->logCount(), after);
     EXPECT_EQ(field().find("playerCard")->pos(), (engine::Vec2{90, 230}));
 
-    field().zSkipBattle();  // confirm
+    field().onSkipOrConfirm();  // confirm
     EXPECT_FALSE(skipButton().enabled());
-    field().zSkipBattle();  // a second confirm does nothing
-    EXPECT_EQ(player().cntHealth, health);
-    EXPECT_EQ(RunData::instance().getSMaterialNumByCCId(3), 2);  // handed over once, when the panel opened
+    field().onSkipOrConfirm();  // a second confirm does nothing
+    EXPECT_EQ(player().currentHealth, health);
+    EXPECT_EQ(RunData::instance().materialCount(3), 2);  // handed over once, when the panel opened
     EXPECT_EQ(field().rewards().visible(), true);
     wait(0.2);
     EXPECT_EQ(field().rewards().rowCount(), 1u);
-    field().zGetRewardBtn();
+    field().onCollectRewards();
     EXPECT_FALSE(field().visible());
-    EXPECT_EQ(RunData::instance().getSExploreCardById(1)->progress, 250);
+    EXPECT_EQ(RunData::instance().findMap(1)->progress, 250);
 }
 
 TEST_F(BattleFieldTest, ADefeatEndsTheBattleAtConfirmWithOneHealthLeft) {
-    player().cntHealth = 10;
+    player().currentHealth = 10;
     fight(monster(4000, 30));
     wait(2.4);
-    field().zSkipBattle();
+    field().onSkipOrConfirm();
     EXPECT_FALSE(field().battle()->playerWin());
-    field().zSkipBattle();
+    field().onSkipOrConfirm();
     EXPECT_FALSE(field().visible());
-    EXPECT_EQ(player().cntHealth, 1);
-    EXPECT_EQ(RunData::instance().getSMaterialNumByCCId(3), 0);
+    EXPECT_EQ(player().currentHealth, 1);
+    EXPECT_EQ(RunData::instance().materialCount(3), 0);
 }
 
 TEST_F(BattleFieldTest, BackToBackBattlesStaySilentUntilThreeSecondsAfterTheLastResult) {
-    AudioManager& audio = AudioManager::Ins();
+    AudioManager& audio = AudioManager::instance();
     fight(monster(20, 1));  // the first blow wins; the end is seen at about 2 s
     EXPECT_FALSE(audio.musicPlaying());
     wait(2.1);
     EXPECT_TRUE(audio.resumePending());
-    field().zSkipBattle();
-    field().zGetRewardBtn();
+    field().onSkipOrConfirm();
+    field().onCollectRewards();
     wait(2);
     fight(monster(20, 1));  // the next battle, the music still paused
     EXPECT_FALSE(audio.resumePending());
@@ -131,7 +131,7 @@ TEST_F(BattleFieldTest, BackToBackBattlesStaySilentUntilThreeSecondsAfterTheLast
 
 TEST_F(BattleFieldTest, TheReportDrawsTheEntriesOfAFrameAtOnceFromItsPool) {
     BattleReports& report = field().reports();
-    EXPECT_EQ(report.poolCount(), BattleReports::INITIAL_POOL_SIZE);
+    EXPECT_EQ(report.poolCount(), BattleReports::initialPoolSize);
     const ReportLogItem hit{BattleEngine::playerSideName, "<i>Wolf</i>", ReportLogType::NormalAttack, 3};
     const int redraws = report.redraws();
     for (std::size_t i = 0; i < 10; ++i) report.AddCombatLog(i, hit);

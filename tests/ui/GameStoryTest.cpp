@@ -2,7 +2,7 @@
 // dice and a confirm that starts the main game once with the name drawn last.
 #include "StartupFixture.h"
 #include "core/GameStartup.h"
-#include "core/ProgressData.h"
+#include "core/data/GameFiles.h"
 #include "engine/Text.h"
 
 namespace lingka::ui::test {
@@ -83,22 +83,22 @@ TEST_F(GameStoryTest, ThreeDicePressesThenConfirmSaveTheThirdName) {
     EXPECT_EQ(story.shownName(), names.back());
     tap(*story.find("zConfirmBtn"));
     EXPECT_EQ(screen<GameStory>(), nullptr);
-    ASSERT_EQ(screenCount<MainCanvas>(), 1);
-    EXPECT_EQ(player().newPlayer, 1);
-    auto saved = ProgressData::instance().loadGame();
+    ASSERT_EQ(screenCount<MainScreen>(), 1);
+    EXPECT_EQ(player().enteredMainGame, 1);
+    auto saved = GameFiles::instance().loadGame();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->playerName, names.back());
-    EXPECT_EQ(saved->newPlayer, 1);
+    EXPECT_EQ(saved->enteredMainGame, 1);
     EXPECT_TRUE(shows(names.back()));  // the character card on the board
 }
 
 TEST_F(GameStoryTest, ADoubleConfirmStartsTheMainGameOnce) {
     GameStory& story = enterStory();
     wait(kNamingAt + 0.1);
-    story.zConfirmBtn();
-    story.zConfirmBtn();  // the screen goes at the end of the frame; until then it may be pressed again
+    story.onConfirmName();
+    story.onConfirmName();  // the screen goes at the end of the frame; until then it may be pressed again
     app->step();
-    EXPECT_EQ(screenCount<MainCanvas>(), 1);
+    EXPECT_EQ(screenCount<MainScreen>(), 1);
     EXPECT_EQ(logCount("主游戏已开始，不再重复开始"), 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(GameStoryTest, AShorterStoryPlaysWhatItHasThenTheNamingPanel) {
     EXPECT_TRUE(story.namingShown());
     EXPECT_NEAR(story.backgroundAlpha(1), 1, 1e-6);
     EXPECT_NEAR(story.backgroundAlpha(2), 0, 1e-6);
-    story.zConfirmBtn();
+    story.onConfirmName();
     EXPECT_TRUE(entered);
 }
 

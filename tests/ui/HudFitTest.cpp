@@ -4,7 +4,7 @@
 #include "ShellFixture.h"
 #include "engine/Text.h"
 #include "engine/TextInput.h"
-#include "ui/PFSSettingsPopup.h"
+#include "ui/shell/SettingsPopup.h"
 
 namespace lingka::ui::test {
 namespace {
@@ -26,12 +26,12 @@ TEST_F(HudFitTest, EveryHudTextFitsItsBoxAtTheLargestValues) {
     auto& events = EventManager::instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        PlayerGameData& p = player();
+        PlayerRecord& p = player();
         p.levelTitle = c.title;
-        p.cntExp = c.exp;
+        p.currentExp = c.exp;
         p.upgradeExp = c.upgradeExp;
         p.mainCurrency = c.stones;
-        p.cntEnergy = c.energy;
+        p.currentEnergy = c.energy;
         p.maxEnergy = c.maxEnergy;
         events.callPlayerLevelUpgrade();
         events.callUpdateHUDEnergy();
@@ -50,7 +50,7 @@ TEST_F(HudFitTest, EveryHudTextFitsItsBoxAtTheLargestValues) {
 
 TEST_F(HudFitTest, TheGiftCodeFieldHoldsItsLongestEntryInsideItsBox) {
     startGame();
-    main().zShowSettings();
+    main().onOpenSettings();
     auto* field = dynamic_cast<engine::TextInput*>(main().settings().find("giftCodeInput"));
     ASSERT_NE(field, nullptr);
     auto* shown = dynamic_cast<engine::Text*>(field->find("text"));

@@ -3,10 +3,10 @@
 // screen shows health as what is left of the maximum.
 #include "ShellFixture.h"
 #include "engine/Text.h"
-#include "ui/PlayerContainer.h"
-#include "ui/board/CardsPool.h"
+#include "ui/player/PlayerView.h"
+#include "ui/board/BoardView.h"
 #include "ui/cards/CardLayout.h"
-#include "ui/cards/PFSCardObj.h"
+#include "ui/cards/CardView.h"
 
 namespace lingka::ui::test {
 namespace {
@@ -20,18 +20,18 @@ TEST_F(LongNameTest, ALongNameFitsTheCardAndThePlayerScreen) {
         SCOPED_TRACE(name);
         player().playerName = name;
         events.callChangePlayerName();
-        auto* board = dynamic_cast<CardsPool*>(main().cardsPool());
+        auto* board = dynamic_cast<BoardView*>(main().cardsPool());
         ASSERT_NE(board, nullptr);
         auto* title = dynamic_cast<engine::Text*>(board->cardAt(1)->find("txtTitle"));
         ASSERT_NE(title, nullptr);
         EXPECT_LE(title->layout(app->fonts()).width, title->size().x + 1) << title->plain();
         EXPECT_LE(title->layout(app->fonts()).lines.size(), 1u);
 
-        events.callShowPlayerContainer(true);
+        events.callShowPlayerView(true);
         wait(0.1);
         engine::Text* row = nullptr;
         for (engine::Screen* screen : app->ui().screens())
-            if (dynamic_cast<PlayerContainer*>(screen)) row = dynamic_cast<engine::Text*>(screen->find("playerName"));
+            if (dynamic_cast<PlayerView*>(screen)) row = dynamic_cast<engine::Text*>(screen->find("playerName"));
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->layout(app->fonts()).lines.size(), 1u) << row->plain();
         EXPECT_LE(row->layout(app->fonts()).width, row->size().x + 1) << row->plain();
@@ -42,8 +42,8 @@ TEST_F(LongNameTest, ALongNameFitsTheCardAndThePlayerScreen) {
 
 TEST_F(LongNameTest, ThePlayerScreenShowsHealthAsCurrentOverMaximum) {
     startGame();
-    player().cntHealth = 37;
-    EventManager::instance().callShowPlayerContainer(true);
+    player().currentHealth = 37;
+    EventManager::instance().callShowPlayerView(true);
     wait(0.1);
     app->drawIfDirty(true);
     const std::string health = "37/" + std::to_string(player().finalHealth);

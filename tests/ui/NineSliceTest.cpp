@@ -4,7 +4,7 @@
 #include "engine/Image.h"
 #include "engine/Panel.h"
 #include "engine/UiRoot.h"
-#include "ui/Theme.h"
+#include "ui/kit/Theme.h"
 
 namespace lingka::ui::test {
 namespace {

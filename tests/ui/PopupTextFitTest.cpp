@@ -7,7 +7,7 @@
 
 #include "ShellFixture.h"
 #include "engine/Text.h"
-#include "ui/PopupContainer.h"
+#include "ui/shell/PopupHost.h"
 #include "ui/goods/GoodsPopups.h"
 
 namespace lingka::ui::test {
@@ -34,7 +34,7 @@ protected:
     }
     void expectNoSpill() {
         app->step();
-        engine::Node* popup = main().popups().cntPopup();
+        engine::Node* popup = main().popups().currentPopup();
         ASSERT_NE(popup, nullptr);
         std::vector<std::string> out;
         spills(*popup, out);
@@ -44,10 +44,10 @@ protected:
 
 TEST_F(PopupTextFitTest, TheCardPopupOfEveryCard) {
     int shown = 0;
-    for (const CommonCard& card : ProgressData::instance().commonCardList) {
+    for (const CommonCard& card : GameFiles::instance().commonCardList) {
         if (card.cardType == 1 || card.cardType == 13) continue;
         SCOPED_TRACE(card.name);
-        main().popups().showCommonCardPopup(0, card.id, 0, 0);
+        main().popups().showCardPopup(0, card.id, 0, 0);
         expectNoSpill();
         ++shown;
     }
@@ -61,14 +61,14 @@ TEST_F(PopupTextFitTest, TheMenusAndRealmsAtBothEnds) {
     for (const bool top : {false, true}) {
         SCOPED_TRACE(top ? "top" : "start");
         if (top) {
-            PlayerGameData& p = player();
-            p.mainLevel = static_cast<int>(ProgressData::instance().playerLevelDataList.size());
-            run.setPlayerlevelData(p.mainLevel);
-            p.cntExp = std::numeric_limits<int>::max();
+            PlayerRecord& p = player();
+            p.mainLevel = static_cast<int>(GameFiles::instance().playerLevelDataList.size());
+            run.applyLevelRow(p.mainLevel);
+            p.currentExp = std::numeric_limits<int>::max();
             p.mainCurrency = std::numeric_limits<int>::max();
-            p.cntEnergy = 99999;
-            p.daojiData.level = static_cast<int>(ProgressData::instance().extraDaoJi.size());
-            p.yuanyinData.level = static_cast<int>(ProgressData::instance().extraYuanYin.size());
+            p.currentEnergy = 99999;
+            p.daojiData.level = static_cast<int>(GameFiles::instance().extraDaoJi.size());
+            p.yuanyingData.level = static_cast<int>(GameFiles::instance().extraYuanYing.size());
             p.huashenData.expValue = 2.1e9;
             p.huashenData.attack = p.huashenData.defense = 99999;
             p.huashenData.health = 999999;
@@ -83,7 +83,7 @@ TEST_F(PopupTextFitTest, TheMenusAndRealmsAtBothEnds) {
         }
         for (int realm = 1; realm <= 7; ++realm) {
             SCOPED_TRACE(realm);
-            EventManager::instance().callShowCommonCardPopup(7 + realm, 10 + realm, 3, realm);
+            EventManager::instance().callShowCardPopup(7 + realm, 10 + realm, 3, realm);
             expectNoSpill();
         }
     }

@@ -5,13 +5,13 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
-#include "ui/PopupContainer.h"
-#include "ui/realms/PFSPopupDaoJi.h"
-#include "ui/realms/PFSPopupHuaShen.h"
-#include "ui/realms/PFSPopupJinDan.h"
-#include "ui/realms/PFSPopupLawRealm.h"
-#include "ui/realms/PFSPopupLianQi.h"
-#include "ui/realms/PFSPopupYuanYing.h"
+#include "ui/shell/PopupHost.h"
+#include "ui/realms/DaoJiPopup.h"
+#include "ui/realms/HuaShenPopup.h"
+#include "ui/realms/JinDanPopup.h"
+#include "ui/realms/LawRealmPopup.h"
+#include "ui/realms/LianQiPopup.h"
+#include "ui/realms/YuanYingPopup.h"
 #include "ui/realms/RevealText.h"
 
 namespace lingka::ui::test {
@@ -46,20 +46,20 @@ TEST(RevealTextSteps, AnUnclosedBracketHidesTheRestUntilTheEnd) {
 class RealmPopupsTest : public ShellTest {
 protected:
     void SetUp() override {
-        PopupContainer::clearRegistry();
+        PopupHost::clearRegistry();
         ShellTest::SetUp();
         startGame();
     }
     void TearDown() override {
-        PopupContainer::clearRegistry();
+        PopupHost::clearRegistry();
         ShellTest::TearDown();
     }
-    PopupContainer& host() { return main().popups(); }
+    PopupHost& host() { return main().popups(); }
     // Opens realm realm's popup as its card (catalogue 11 + realm - 1) does.
     template <class Popup>
     Popup& open(int realm) {
-        EventManager::instance().callShowCommonCardPopup(7 + realm, 10 + realm, 3, realm);
-        auto* popup = dynamic_cast<Popup*>(host().cntPopup());
+        EventManager::instance().callShowCardPopup(7 + realm, 10 + realm, 3, realm);
+        auto* popup = dynamic_cast<Popup*>(host().currentPopup());
         if (!popup) throw std::runtime_error("no realm popup");
         return *popup;
     }
@@ -73,13 +73,13 @@ protected:
 
 TEST_F(RealmPopupsTest, ADrawIsRevealedOverFourSecondsWithEverythingInert) {
     player().mainCurrency = 1000;
-    auto& popup = open<PFSPopupLianQi>(1);
+    auto& popup = open<LianQiPopup>(1);
     auto& normal = child<engine::Button>(popup, "normalBtn");
     auto& video = child<engine::Button>(popup, "adBtn");
     auto& result = child<engine::Text>(popup, "txtResult");
     EXPECT_EQ(result.text(), "采气结果");
 
-    popup.zNormalLottery();
+    popup.onNormalDraw();
     app->step();
     ASSERT_EQ(player().lianqiData.normalRecord, 1);
     EXPECT_TRUE(popup.revealing());
@@ -106,8 +106,8 @@ TEST_F(RealmPopupsTest, ADrawIsRevealedOverFourSecondsWithEverythingInert) {
 }
 
 TEST_F(RealmPopupsTest, ARefusedDrawRevealsNothing) {
-    auto& popup = open<PFSPopupLianQi>(1);
-    popup.zNormalLottery();
+    auto& popup = open<LianQiPopup>(1);
+    popup.onNormalDraw();
     app->step();
     EXPECT_FALSE(popup.revealing());
     EXPECT_TRUE(host().closeButton().enabled());
@@ -118,16 +118,16 @@ TEST_F(RealmPopupsTest, ARefusedDrawRevealsNothing) {
 TEST_F(RealmPopupsTest, LianQiRowsShowChancesInTenthsOfAPercent) {
     player().lianqiData.crit = 15;
     player().lianqiData.health = 120;
-    EXPECT_EQ(PFSPopupLianQi::attrText(6), "暴击:1.5%");
-    EXPECT_EQ(PFSPopupLianQi::attrText(3), "生命:120");
-    EXPECT_EQ(PFSPopupLianQi::attrText(10), "");
+    EXPECT_EQ(LianQiPopup::attrText(6), "暴击:1.5%");
+    EXPECT_EQ(LianQiPopup::attrText(3), "生命:120");
+    EXPECT_EQ(LianQiPopup::attrText(10), "");
     player().lianqiData.normalRecord = 8;
-    auto& popup = open<PFSPopupLianQi>(1);
+    auto& popup = open<LianQiPopup>(1);
     EXPECT_EQ(child<engine::Text>(popup, "txtNormalCost").text(), "当日已采气8次");
 }
 
 TEST_F(RealmPopupsTest, YuanYingRewardsPanelLeavesTheTitleRibbonWhole) {
-    auto& popup = open<PFSPopupYuanYing>(4);
+    auto& popup = open<YuanYingPopup>(4);
     const engine::Node* ribbon = popup.find("ribbon");
     const engine::Node* rewards = popup.find("rewardsPopup");
     ASSERT_TRUE(ribbon && rewards);
@@ -137,11 +137,11 @@ TEST_F(RealmPopupsTest, YuanYingRewardsPanelLeavesTheTitleRibbonWhole) {
 
 TEST_F(RealmPopupsTest, YuanYingProductsFitTheirBoxAtEveryLevel) {
     RunData& run = RunData::instance();
-    const auto levels = static_cast<int>(ProgressData::instance().extraYuanYin.size());
+    const auto levels = static_cast<int>(GameFiles::instance().extraYuanYing.size());
     ASSERT_GT(levels, 0);
     for (int level = 1; level <= levels; ++level) {
-        run.playerData.yuanyinData.level = level;
-        auto& popup = open<PFSPopupYuanYing>(4);
+        run.playerData.yuanyingData.level = level;
+        auto& popup = open<YuanYingPopup>(4);
         auto& products = child<engine::Text>(popup, "txtProducts");
         ASSERT_FALSE(products.plain().empty());
         EXPECT_LE(products.layout(app->fonts()).height, products.size().y) << "level " << level;
@@ -149,24 +149,24 @@ TEST_F(RealmPopupsTest, YuanYingProductsFitTheirBoxAtEveryLevel) {
 }
 
 TEST_F(RealmPopupsTest, DaoJiAtLevelZeroAndAtTheTop) {
-    auto& popup = open<PFSPopupDaoJi>(2);
+    auto& popup = open<DaoJiPopup>(2);
     EXPECT_EQ(child<engine::Text>(popup, "txtLevel").text(), "无");
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(PFSPopupDaoJi::attrValueText(i), "0");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(DaoJiPopup::attrValueText(i), "0");
     EXPECT_EQ(child<engine::Text>(popup, "txtDaoJiExp").text(), "当前成长:0/150");
 
     RunData& run = RunData::instance();
-    run.playerData.daojiData.level = static_cast<int>(ProgressData::instance().extraDaoJi.size());
+    run.playerData.daojiData.level = static_cast<int>(GameFiles::instance().extraDaoJi.size());
     run.setDaoJiAttrs();
-    auto& top = open<PFSPopupDaoJi>(2);
+    auto& top = open<DaoJiPopup>(2);
     EXPECT_EQ(child<engine::Text>(top, "txtDaoJiExp").text(), "已满级");
-    top.zADUpgrade();  // refused before any video
-    EXPECT_EQ(run.playerData.daojiData.ADRecord, 0);
+    top.onVideoUpgrade();  // refused before any video
+    EXPECT_EQ(run.playerData.daojiData.videoRecord, 0);
 }
 
 TEST_F(RealmPopupsTest, DaoJiChancesShowOneDecimal) {
-    ProgressData::instance().extraDaoJi.front().dodge = 25;
+    GameFiles::instance().extraDaoJi.front().dodge = 25;
     RunData::instance().playerData.daojiData.level = 1;
-    EXPECT_EQ(PFSPopupDaoJi::attrValueText(4), "+2.5%");
+    EXPECT_EQ(DaoJiPopup::attrValueText(4), "+2.5%");
 }
 
 TEST_F(RealmPopupsTest, JinDanRowsAtTheTopAndCritDamageInTenths) {
@@ -174,8 +174,8 @@ TEST_F(RealmPopupsTest, JinDanRowsAtTheTopAndCritDamageInTenths) {
     run.playerData.jindanData.levels[4] = 300;
     run.setJinDanAttrValue(4, 300);
     run.playerData.jindanData.attrValues[4] = 35;
-    EXPECT_EQ(PFSPopupJinDan::attrValueText(4), "+3.5%爆伤");
-    auto& popup = open<PFSPopupJinDan>(3);
+    EXPECT_EQ(JinDanPopup::attrValueText(4), "+3.5%爆伤");
+    auto& popup = open<JinDanPopup>(3);
     auto& row = child<engine::Node>(popup, "JinDanAttrItem4");
     EXPECT_EQ(child<engine::Text>(row, "txtUpgradeNum").text(), "已满级");
     EXPECT_FALSE(child<engine::Text>(row, "txtMaterialNum").visible());
@@ -186,30 +186,30 @@ TEST_F(RealmPopupsTest, JinDanRowsAtTheTopAndCritDamageInTenths) {
 }
 
 TEST_F(RealmPopupsTest, LawRowsAndHuaShenRowsReadTheRecord) {
-    PlayerGameData& p = player();
+    PlayerRecord& p = player();
     p.hetiData.levels[5] = 2;
     p.hetiData.values[5] = 2;
     p.hetiData.exps[5] = 17;
     p.lianxuData.levels[4] = 1;
     p.lianxuData.exps[4] = 3;
-    const auto time = PFSPopupLawRealm::rowTexts(true, 5);
+    const auto time = LawRealmPopup::rowTexts(true, 5);
     EXPECT_EQ(time.name, "时间(2级)");
     EXPECT_EQ(time.value, "连击+2%");
     EXPECT_EQ(time.exp, "17/30");
-    const auto earth = PFSPopupLawRealm::rowTexts(false, 4);
+    const auto earth = LawRealmPopup::rowTexts(false, 4);
     EXPECT_EQ(earth.name, "土(1级)");
     EXPECT_EQ(earth.value, "暂无加成");
     EXPECT_EQ(earth.exp, "3/10");
     p.huashenData.expValue = 123456;
-    EXPECT_EQ(PFSPopupHuaShen::attrText(0), "修为:12.35万");
+    EXPECT_EQ(HuaShenPopup::attrText(0), "修为:12.35万");
 
     p.mainCurrency = 0;
-    auto& lianxu = open<PFSPopupLawRealm>(6);
+    auto& lianxu = open<LawRealmPopup>(6);
     EXPECT_EQ(child<engine::Text>(lianxu, "txtNormalCost").text(), "消耗5W灵石");
-    lianxu.zNormalLottery();
+    lianxu.onNormalDraw();
     EXPECT_FALSE(lianxu.revealing());
     p.hetiData.normalRecord = 2;
-    auto& heti = open<PFSPopupLawRealm>(7);
+    auto& heti = open<LawRealmPopup>(7);
     EXPECT_EQ(child<engine::Text>(heti, "txtNormalCost").text(), "消耗20W灵石");
 }
 

@@ -6,8 +6,8 @@
 
 #include "ShellFixture.h"
 #include "engine/ScrollView.h"
-#include "ui/PFSPopupADShop.h"
-#include "ui/PopupContainer.h"
+#include "ui/rewards/VideoShopPopup.h"
+#include "ui/shell/PopupHost.h"
 #include "ui/goods/GoodsPopups.h"
 
 namespace lingka::ui::test {
@@ -22,7 +22,7 @@ protected:
     engine::ScrollView& openList(int menu, std::string_view name) {
         EventManager::instance().callPressedMenu(menu);
         app->step();
-        engine::Node* popup = main().popups().cntPopup();
+        engine::Node* popup = main().popups().currentPopup();
         if (!popup) throw std::runtime_error("menu " + std::to_string(menu) + " opened nothing");
         auto* list = dynamic_cast<engine::ScrollView*>(popup->find(name));
         if (!list) throw std::runtime_error("no list " + std::string(name));
@@ -49,20 +49,20 @@ protected:
 };
 
 TEST_F(ScrollListTest, TheVideoShopCountList) {
-    PFSPopupADShop::registerPopup();
+    VideoShopPopup::registerPopup();
     expectWholeRowsAtEnds(openList(70004, "adcSR"));
 }
 
 TEST_F(ScrollListTest, AFullStorageRing) {
     registerGoodsPopups();
-    player().cntBPCapacity = RunData::bpMaxCapacity;
-    for (int i = 0; i < RunData::bpMaxCapacity; ++i) {
-        StorageMaterial m;
-        m.bpId = 1;  // in the ring
+    player().ringItemCount = RunData::ringCapacity;
+    for (int i = 0; i < RunData::ringCapacity; ++i) {
+        MaterialRecord m;
+        m.location = 1;  // in the ring
         m.ccId = 110 + i;
-        m.ccTypeId = 50005;
-        m.cpQuantity = 9999;
-        player().strgMaterialList.push_back(m);
+        m.typeValue = 50005;
+        m.quantity = 9999;
+        player().materialRecords.push_back(m);
     }
     expectWholeRowsAtEnds(openList(70001, "list"));
 }

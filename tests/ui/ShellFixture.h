@@ -13,20 +13,20 @@
 
 #include "../core/RecordCheck.h"
 #include "core/EventManager.h"
-#include "core/MyUtils.h"
-#include "core/ProgressData.h"
+#include "core/data/IdPools.h"
+#include "core/data/GameFiles.h"
 #include "core/RunData.h"
 #include "engine/App.h"
-#include "engine/GameHooks.h"
-#include "ui/LingkaGame.h"
-#include "ui/MainCanvas.h"
+#include "engine/harness/GameHooks.h"
+#include "ui/shell/GameShell.h"
+#include "ui/shell/MainScreen.h"
 
 namespace lingka::ui::test {
 
 inline void resetSingletons() {
     RunData::resetInstance();
-    ProgressData::resetInstance();
-    MyUtils::resetInstance();
+    GameFiles::resetInstance();
+    IdPools::resetInstance();
     EventManager::resetInstance();
 }
 
@@ -74,13 +74,13 @@ protected:
         app->step();
     }
 
-    MainCanvas& main() {
+    MainScreen& main() {
         for (engine::Screen* s : app->ui().screens())
-            if (auto* m = dynamic_cast<MainCanvas*>(s)) return *m;
+            if (auto* m = dynamic_cast<MainScreen*>(s)) return *m;
         throw std::runtime_error("no main screen");
     }
 
-    PlayerGameData& player() { return RunData::instance().playerData; }
+    PlayerRecord& player() { return RunData::instance().playerData; }
 
     // Log lines (any level) containing text, since the start.
     int logCount(const std::string& text) const {

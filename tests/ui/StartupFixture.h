@@ -7,8 +7,8 @@
 
 #include "ShellFixture.h"
 #include "engine/Button.h"
-#include "ui/GameStory.h"
-#include "ui/LoadProgress.h"
+#include "ui/shell/GameStory.h"
+#include "ui/shell/LoadingScreen.h"
 
 namespace lingka::ui::test {
 
@@ -42,7 +42,7 @@ protected:
     // A first run straight into the main game, then a new start: a returning player.
     void makeReturningPlayer() {
         startGame();
-        ASSERT_EQ(player().newPlayer, 1);
+        ASSERT_EQ(player().enteredMainGame, 1);
         restart();
     }
 
@@ -59,8 +59,8 @@ protected:
             if (dynamic_cast<S*>(s) && !s->closing()) ++n;
         return n;
     }
-    LoadProgress& loading() {
-        auto* s = screen<LoadProgress>();
+    LoadingScreen& loading() {
+        auto* s = screen<LoadingScreen>();
         if (!s) throw std::runtime_error("no loading screen");
         return *s;
     }
@@ -92,7 +92,7 @@ protected:
     }
     // The loading screen's enter, then the frame after it.
     void enter() {
-        loading().zClickEnter();
+        loading().onEnter();
         app->step();
     }
 };

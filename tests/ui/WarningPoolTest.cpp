@@ -3,30 +3,30 @@
 // showing, red warnings and black notices.
 #include "ShellFixture.h"
 #include "engine/Text.h"
-#include "ui/PFSWarningPool.h"
-#include "ui/Theme.h"
+#include "ui/shell/WarningPool.h"
+#include "ui/kit/Theme.h"
 
 namespace lingka::ui::test {
 namespace {
 
 class WarningPoolTest : public ShellTest {
 protected:
-    PFSWarningPool* pool = nullptr;
+    WarningPool* pool = nullptr;
     void SetUp() override {
         ShellTest::SetUp();
         startGame();
         for (engine::Screen* s : app->ui().screens())
-            if (auto* p = dynamic_cast<PFSWarningPool*>(s)) pool = p;
+            if (auto* p = dynamic_cast<WarningPool*>(s)) pool = p;
         ASSERT_NE(pool, nullptr);
     }
-    float restY(int i) const { return PFSWarningPool::firstRestY + 50.0f * static_cast<float>(i); }
-    engine::Text& textOf(PFSWarningItem& item) { return static_cast<engine::Text&>(*item.find("text")); }
+    float restY(int i) const { return WarningPool::firstRestY + 50.0f * static_cast<float>(i); }
+    engine::Text& textOf(WarningItem& item) { return static_cast<engine::Text&>(*item.find("text")); }
 };
 
 TEST_F(WarningPoolTest, ThreeItemsArePooledHiddenInOrder) {
     ASSERT_EQ(pool->warningPool().size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        PFSWarningItem& item = *pool->warningPool()[static_cast<std::size_t>(i)];
+        WarningItem& item = *pool->warningPool()[static_cast<std::size_t>(i)];
         EXPECT_EQ(item.name, "wItem" + std::to_string(i + 1));
         EXPECT_FLOAT_EQ(item.baseYPosition, 50.0f * static_cast<float>(i));
         EXPECT_FALSE(item.visible());
@@ -47,7 +47,7 @@ TEST_F(WarningPoolTest, ThreeStackAFourthIsDroppedAndTheFirstRisesFourHundred) {
     EXPECT_FALSE(pool->showWarning("第四条", true));
     EXPECT_EQ(app->ui().takeWarnings(), (std::vector<std::string>{"灵力不足", "卡池已满", "《青木诀》已学完"}));
 
-    PFSWarningItem& first = *pool->warningPool()[0];
+    WarningItem& first = *pool->warningPool()[0];
     EXPECT_EQ(textOf(first).color(), theme::warningRed);
     EXPECT_EQ(textOf(*pool->warningPool()[2]).color(), theme::noticeBlack);
     wait(0.95);
@@ -66,7 +66,7 @@ TEST_F(WarningPoolTest, ThreeStackAFourthIsDroppedAndTheFirstRisesFourHundred) {
 
 TEST_F(WarningPoolTest, ALoneMessageRisesThreeHundred) {
     pool->showWarning("灵石不足", true);
-    PFSWarningItem& item = *pool->activeItems().front();
+    WarningItem& item = *pool->activeItems().front();
     wait(1.0 + 0.6 - 1.0 / 60);
     EXPECT_NEAR(item.pos().y, restY(0) - 300, 2);
 }
@@ -104,7 +104,7 @@ TEST_F(WarningPoolTest, ALongMessageStaysInsideItsBubble) {
     const std::string longest = "存档失败，请检查存储空间和权限；原存档已另存为存档文件夹中的副本";
     ASSERT_TRUE(pool->showWarning(longest, true));
     wait(0.1);
-    for (PFSWarningItem* item : pool->warningPool()) {
+    for (WarningItem* item : pool->warningPool()) {
         if (item->message() != longest) continue;
         engine::Text& text = textOf(*item);
         EXPECT_LE(text.layout(app->fonts()).width, text.size().x);

@@ -5,9 +5,9 @@
 
 #include "ShellFixture.h"
 #include "engine/Image.h"
-#include "ui/BreathingEffect.h"
-#include "ui/MyLongPressButton.h"
-#include "ui/PFSSettingsPopup.h"
+#include "ui/kit/BreathingEffect.h"
+#include "ui/kit/RepeatButton.h"
+#include "ui/shell/SettingsPopup.h"
 
 namespace lingka::ui::test {
 namespace {
@@ -20,11 +20,11 @@ struct Bench final : engine::Screen {
 
 TEST_F(WidgetsTest, HeldForTwoSecondsTheRepeatButtonActsAtItsShrinkingIntervals) {
     auto& bench = app->ui().push<Bench>();
-    auto& plus = bench.add<MyLongPressButton>(MyLongPressButton::ButtonType::Increase, "+");
+    auto& plus = bench.add<RepeatButton>(RepeatButton::ButtonType::Increase, "+");
     plus.setRect({100, 100, 200, 200});
     int count = 0;
-    plus.action = [&](MyLongPressButton::ButtonType t) {
-        EXPECT_EQ(t, MyLongPressButton::ButtonType::Increase);
+    plus.action = [&](RepeatButton::ButtonType t) {
+        EXPECT_EQ(t, RepeatButton::ButtonType::Increase);
         ++count;
         return true;
     };
@@ -55,10 +55,10 @@ TEST_F(WidgetsTest, HeldForTwoSecondsTheRepeatButtonActsAtItsShrinkingIntervals)
 
 TEST_F(WidgetsTest, TheRepeatStopsWhenTheActionFails) {
     auto& bench = app->ui().push<Bench>();
-    auto& minus = bench.add<MyLongPressButton>(MyLongPressButton::ButtonType::Decrease, "-");
+    auto& minus = bench.add<RepeatButton>(RepeatButton::ButtonType::Decrease, "-");
     minus.setRect({100, 100, 200, 200});
     int left = 3, calls = 0;
-    minus.action = [&](MyLongPressButton::ButtonType) {
+    minus.action = [&](RepeatButton::ButtonType) {
         ++calls;
         if (left == 0) return false;
         --left;

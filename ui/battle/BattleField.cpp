@@ -9,14 +9,14 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "ui/AudioManager.h"
-#include "ui/Theme.h"
+#include "ui/shell/AudioManager.h"
+#include "ui/kit/Theme.h"
 #include "ui/battle/BattleReports.h"
 #include "ui/battle/BattleRewards.h"
-#include "ui/battle/PFSEntityCard.h"
+#include "ui/battle/FighterCard.h"
 #include "ui/cards/CardLayout.h"
-#include "ui/maps/PFSPopupMaps.h"
-#include "ui/PopupContainer.h"
+#include "ui/maps/MapCollectionPopup.h"
+#include "ui/shell/PopupHost.h"
 
 namespace lingka::ui {
 
@@ -41,7 +41,7 @@ Text& addText(Node& parent, std::string text, int size, const Rect& r, Color col
 }  // namespace
 
 void registerExploreScreens() {
-    PopupContainer::registerMenuPopup(0, [](App& app) { return std::make_unique<PFSPopupMaps>(app); });
+    PopupHost::registerMenuPopup(0, [](App& app) { return std::make_unique<MapCollectionPopup>(app); });
 }
 
 std::string BattleField::attrText(int attrIdx, int value) {
@@ -58,10 +58,10 @@ BattleField::BattleField(App& app) : BattleView("BattleField"), app_(app) {
     ribbon.setSlices(theme::popupTitleSlices);
     title_ = &addText(ribbon, "遭遇战", theme::fontTitle, {90, 0, 440, 80}, theme::paper);
 
-    playerCard_ = &add<PFSEntityCard>(true, "playerCard");
-    playerCard_->setRect({90, 230, PFSEntityCard::size.x, PFSEntityCard::size.y});
-    monsterCard_ = &add<PFSEntityCard>(false, "monsterCard");
-    monsterCard_->setRect({590, 230, PFSEntityCard::size.x, PFSEntityCard::size.y});
+    playerCard_ = &add<FighterCard>(true, "playerCard");
+    playerCard_->setRect({90, 230, FighterCard::size.x, FighterCard::size.y});
+    monsterCard_ = &add<FighterCard>(false, "monsterCard");
+    monsterCard_->setRect({590, 230, FighterCard::size.x, FighterCard::size.y});
     playerCard_->selfPos = monsterCard_->targetPos = playerCard_->pos();
     monsterCard_->selfPos = playerCard_->targetPos = monsterCard_->pos();
     addText(*this, "VS", 64, {490, 440, 100, 100}, theme::goldLight);
@@ -91,14 +91,14 @@ BattleField::BattleField(App& app) : BattleView("BattleField"), app_(app) {
     reportToggle_ = &add<Button>("显示属性", theme::fontButton, "reportToggle");
     theme::styleSecondary(*reportToggle_);
     reportToggle_->setRect({130, 1650, 380, 130});
-    onClickWithSound(*reportToggle_, [this] { zReportBtn(); });
+    onClickWithSound(*reportToggle_, [this] { onToggleReport(); });
     skip_ = &add<Button>("跳过", theme::fontButton, "skip");
     theme::stylePrimary(*skip_);
     skip_->setRect({570, 1650, 380, 130});
-    onClickWithSound(*skip_, [this] { zSkipBattle(); });
+    onClickWithSound(*skip_, [this] { onSkipOrConfirm(); });
 
     rewards_ = &add<BattleRewards>(app);
-    rewards_->onConfirm = [this] { zGetRewardBtn(); };
+    rewards_->onConfirm = [this] { onCollectRewards(); };
     attrPanel_->setVisible(!showReport);
 }
 
@@ -113,15 +113,15 @@ void BattleField::startBattle(int ecId, const NPCData& npc, bool isBoss) {
     reported_ = 0;
     confirmed_ = false;
 
-    cntECId = ecId;
-    cntMonster = npc;
-    cntIsBoss = isBoss;
+    battleMapId = ecId;
+    opponent = npc;
+    fightingBoss = isBoss;
     engine_.emplace(Combatant::fromPlayer(RunData::instance().playerData), Combatant::fromMonster(npc));
     skip_->setEnabled(false);
     countdownDone_ = false;
 
     title_->setText(isBoss ? "Boss战" : "遭遇战");
-    const PlayerGameData& p = RunData::instance().playerData;
+    const PlayerRecord& p = RunData::instance().playerData;
     playerCard_->setStat(p.playerName.empty() ? "你" : p.playerName, theme::menuCardFace(70003));
     const std::string icon =
         npc.icon.empty() ? std::string() : cardlayout::firstExisting(app_.assets(), {"Textures/Icons/monsters/" + npc.icon});
@@ -148,8 +148,8 @@ void BattleField::startBattle(int ecId, const NPCData& npc, bool isBoss) {
 void BattleField::showFighters() {
     const Combatant& me = engine_->player();
     const Combatant& it = engine_->monster();
-    playerCard_->showHealth(me.cntHealth, me.maxHealth);
-    monsterCard_->showHealth(it.cntHealth, it.maxHealth);
+    playerCard_->showHealth(me.currentHealth, me.maxHealth);
+    monsterCard_->showHealth(it.currentHealth, it.maxHealth);
 }
 
 Routine BattleField::countdown() {
@@ -167,9 +167,9 @@ void BattleField::toggleBattle(bool on) {
     isBattling_ = on;
     if (on) {
         isPlayerTurn = true;
-        autoBattleCRT = routines_.add(app_.scheduler().start(autoBattle()));
+        autoBattle_ = routines_.add(app_.scheduler().start(autoBattle()));
     } else {
-        autoBattleCRT.cancel();
+        autoBattle_.cancel();
     }
     // The countdown keeps its own text until it ends.
     if (!on || countdownDone_) setSkipText(on ? "跳过" : "确认");
@@ -189,22 +189,22 @@ Routine BattleField::autoBattle() {
     }
 }
 
-void BattleField::lunge(PFSEntityCard& card) {
+void BattleField::lunge(FighterCard& card) {
     RoutineHandle& handle = card.isPlayer ? playerLunge_ : monsterLunge_;
     handle.cancel();
     card.setPos(card.selfPos);
     handle = routines_.add(app_.scheduler().start(entityAttack(card)));
 }
 
-Routine BattleField::entityAttack(PFSEntityCard& card) {
+Routine BattleField::entityAttack(FighterCard& card) {
     const Vec2 self = card.selfPos;
     Vec2 dir = card.targetPos - self;
     const float length = std::sqrt(dir.x * dir.x + dir.y * dir.y);
     dir = length < 0.00001f ? Vec2{0, 0} : dir * (1.0f / length);
-    const Vec2 end = self + dir * PFSEntityCard::atkDistance;
+    const Vec2 end = self + dir * FighterCard::atkDistance;
     float journey = 0;
     while (true) {
-        journey += static_cast<float>(co_await nextFrame()) * PFSEntityCard::atkMoveSpeed / PFSEntityCard::atkDistance;
+        journey += static_cast<float>(co_await nextFrame()) * FighterCard::atkMoveSpeed / FighterCard::atkDistance;
         if (journey > 1) break;
         card.setPos(self + (end - self) * journey);
     }
@@ -212,7 +212,7 @@ Routine BattleField::entityAttack(PFSEntityCard& card) {
     onBlowLanded(card.isPlayer);
     journey = 0;
     while (true) {
-        journey += static_cast<float>(co_await nextFrame()) * PFSEntityCard::atkMoveSpeed / PFSEntityCard::atkDistance;
+        journey += static_cast<float>(co_await nextFrame()) * FighterCard::atkMoveSpeed / FighterCard::atkDistance;
         if (journey > 1) break;
         card.setPos(end + (self - end) * journey);
     }
@@ -228,7 +228,7 @@ void BattleField::stopLunges() {
 
 void BattleField::onBlowLanded(bool isPlayer) {
     if (!engine_ || engine_->decided()) return;
-    AudioManager::Ins().PlayRandomAttackSound();
+    AudioManager::instance().PlayRandomAttackSound();
     engine_->strike(isPlayer);
     showFighters();
     syncReport();
@@ -243,7 +243,7 @@ void BattleField::syncReport() {
 }
 
 bool BattleField::endCheck() {
-    if (!engine_->checkEntityStat()) return false;
+    if (!engine_->decideIfOver()) return false;
     finishBattle();
     return true;
 }
@@ -252,13 +252,13 @@ void BattleField::finishBattle() {
     showFighters();
     syncReport();
     if (engine_->playerWin())
-        AudioManager::Ins().PlayBattleWinSound();
+        AudioManager::instance().PlayBattleWinSound();
     else
-        AudioManager::Ins().PlayBattleDefeatSound();
+        AudioManager::instance().PlayBattleDefeatSound();
     toggleBattle(false);
 }
 
-void BattleField::zSkipBattle() {
+void BattleField::onSkipOrConfirm() {
     if (!engine_) return;
     if (isBattling_) {
         toggleBattle(false);
@@ -274,25 +274,25 @@ void BattleField::zSkipBattle() {
     skip_->setEnabled(false);
     const bool win = engine_->playerWin();
     const BattleSettlement settled =
-        RunData::instance().confirmBattle(cntECId, cntMonster, cntIsBoss, win, engine_->player().cntHealth);
+        RunData::instance().confirmBattle(battleMapId, opponent, fightingBoss, win, engine_->player().currentHealth);
     report_->ClearAllLogs();
     reported_ = 0;
     if (win) {
         rewardsOpen_ = true;
         rewards_->setDropItemsData(settled.drops);
     } else {
-        EventManager::instance().callBattleOver(cntECId, false);
+        EventManager::instance().callBattleOver(battleMapId, false);
     }
 }
 
-void BattleField::zGetRewardBtn() {
+void BattleField::onCollectRewards() {
     if (!rewardsOpen_) return;
     rewardsOpen_ = false;
     rewards_->hidePanel();
-    EventManager::instance().callBattleOver(cntECId, true);
+    EventManager::instance().callBattleOver(battleMapId, true);
 }
 
-void BattleField::zReportBtn() {
+void BattleField::onToggleReport() {
     showReport = !showReport;
     report_->setVisible(showReport);
     attrPanel_->setVisible(!showReport);

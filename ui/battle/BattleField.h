@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "core/BattleEngine.h"
-#include "core/Tables.h"
+#include "core/explore/BattleEngine.h"
+#include "core/data/Tables.h"
 #include "engine/Routines.h"
-#include "ui/BattleView.h"
+#include "ui/battle/BattleView.h"
 
 namespace lingka::engine {
 class App;
@@ -28,7 +28,7 @@ namespace lingka::ui {
 
 class BattleReports;
 class BattleRewards;
-class PFSEntityCard;
+class FighterCard;
 
 class BattleField final : public BattleView {
 public:
@@ -43,9 +43,9 @@ public:
     void startBattle(int ecId, const NPCData& npc, bool isBoss) override;
 
     // The skip / confirm button, the reward panel's button and the report toggle.
-    void zSkipBattle();
-    void zGetRewardBtn();
-    void zReportBtn();
+    void onSkipOrConfirm();
+    void onCollectRewards();
+    void onToggleReport();
 
     // The attribute rows' values: 1 to 3 whole numbers, 4 to 9 thousandths
     // as a percentage with one decimal (155 -> "15.5%"); "" for another index.
@@ -59,8 +59,8 @@ public:
 private:
     engine::Routine countdown();
     engine::Routine autoBattle();
-    engine::Routine entityAttack(PFSEntityCard& card);
-    void lunge(PFSEntityCard& card);
+    engine::Routine entityAttack(FighterCard& card);
+    void lunge(FighterCard& card);
     void stopLunges();
     void onBlowLanded(bool isPlayer);
     bool endCheck();
@@ -72,9 +72,9 @@ private:
 
     engine::App& app_;
     std::optional<BattleEngine> engine_;
-    int cntECId = 1;
-    NPCData cntMonster;
-    bool cntIsBoss = false;
+    int battleMapId = 1;
+    NPCData opponent;
+    bool fightingBoss = false;
     bool isPlayerTurn = true;
     bool showReport = true;
     bool isBattling_ = false;
@@ -84,8 +84,8 @@ private:
     std::size_t reported_ = 0;  // engine entries handed to the report
 
     engine::Text* title_ = nullptr;
-    PFSEntityCard* playerCard_ = nullptr;
-    PFSEntityCard* monsterCard_ = nullptr;
+    FighterCard* playerCard_ = nullptr;
+    FighterCard* monsterCard_ = nullptr;
     engine::Node* attrPanel_ = nullptr;
     engine::Text* attrMonsterName_ = nullptr;
     std::array<engine::Text*, 9> attrPlayer_{};
@@ -95,7 +95,7 @@ private:
     engine::Button* skip_ = nullptr;
     engine::Button* reportToggle_ = nullptr;
 
-    engine::RoutineHandle autoBattleCRT;
+    engine::RoutineHandle autoBattle_;
     engine::RoutineHandle countdown_;
     engine::RoutineHandle starting_;
     engine::RoutineHandle playerLunge_;

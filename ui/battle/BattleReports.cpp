@@ -3,7 +3,7 @@
 #include "engine/Panel.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
-#include "ui/Theme.h"
+#include "ui/kit/Theme.h"
 
 namespace lingka::ui {
 
@@ -26,7 +26,7 @@ BattleReports::BattleReports(Scheduler& scheduler, Vec2 size)
     const float inset = (size.y - ScrollView::wholeRowsHeight(size.y - 2 * kMinInset, lineHeight)) / 2;
     scroll_->fillParent(40, inset, 40, inset);
     scroll_->setContentSize({lineWidth_, 0});
-    for (std::size_t i = 0; i < INITIAL_POOL_SIZE; ++i) {
+    for (std::size_t i = 0; i < initialPoolSize; ++i) {
         Text& line = makeLine();
         line.setVisible(false);
         logItemPool.push_back(&line);

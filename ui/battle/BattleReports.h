@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BattleEngine.h"
+#include "core/explore/BattleEngine.h"
 #include "engine/Node.h"
 #include "engine/Routines.h"
 
@@ -24,7 +24,7 @@ namespace lingka::ui {
 
 class BattleReports : public engine::Node {
 public:
-    static constexpr std::size_t INITIAL_POOL_SIZE = 30;
+    static constexpr std::size_t initialPoolSize = 30;
     static constexpr std::size_t maxLines = 200;
     static constexpr float lineHeight = 52;
 

@@ -7,9 +7,9 @@
 #include "engine/Panel.h"
 #include "engine/ScrollView.h"
 #include "engine/Text.h"
-#include "ui/AudioManager.h"
-#include "ui/PopupFrame.h"
-#include "ui/Theme.h"
+#include "ui/shell/AudioManager.h"
+#include "ui/kit/PopupFrame.h"
+#include "ui/kit/Theme.h"
 #include "ui/cards/CardLayout.h"
 
 namespace lingka::ui {
@@ -39,7 +39,7 @@ RewardItem::RewardItem(App& app, int ccId, int count) : Node("RewardItem") {
     name.setRect({160, 20, 520, 56});
     name.setAlign(HAlign::Left, VAlign::Middle);
     name.setColor(theme::textTitle);
-    cardlayout::setFittedText(name, RunData::getCommonCardNameById(ccId), theme::fontBody, 520);
+    cardlayout::setFittedText(name, RunData::cardNameOf(ccId), theme::fontBody, 520);
     name.setAlign(HAlign::Left, VAlign::Middle);
     auto& num = add<Text>(countText(count), theme::fontSmall, "count");
     num.setRect({160, 82, 520, 48});
@@ -85,7 +85,7 @@ void BattleRewards::setDropItemsData(const std::vector<Goods>& drops) {
     routines_.add(app_.scheduler().tween(TimeKind::Real, theme::popupInSeconds, Ease::OutBack, [this](float e) {
         frame_->setScale(theme::popupInScale + (1 - theme::popupInScale) * e);
     }));
-    AudioManager::Ins().PlayPopupOpenSound();
+    AudioManager::instance().PlayPopupOpenSound();
     roll_ = routines_.add(app_.scheduler().start(startDropItems(drops)));
 }
 
@@ -94,7 +94,7 @@ Routine BattleRewards::startDropItems(std::vector<Goods> drops) {
         auto& row = rewardsContainer_->add<RewardItem>(app_, g.ccId, g.num);
         row.setPos({(kPanelSize.x - 144 - RewardItem::size.x) / 2, static_cast<float>(dropItemList.size()) * kRowPitch});
         dropItemList.push_back(&row);
-        AudioManager::Ins().PlayExploreRewardSound();
+        AudioManager::instance().PlayExploreRewardSound();
         co_await waitReal(dropInterval);
     }
 }

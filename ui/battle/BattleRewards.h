@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/CardEntry.h"
+#include "core/board/CardEntry.h"
 #include "engine/Node.h"
 #include "engine/Routines.h"
 
@@ -40,7 +40,7 @@ public:
     void setDropItemsData(const std::vector<Goods>& drops);
     void hidePanel();
     std::size_t rowCount() const { return dropItemList.size(); }
-    // The panel's button (zGetRewardBtn of the battle screen).
+    // The panel's button (onCollectRewards of the battle screen).
     std::function<void()> onConfirm;
     engine::Rect panelRect() const;
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/ProgressData.h"
+#include "core/data/GameFiles.h"
 #include "core/RunData.h"
 #include "engine/App.h"
-#include "ui/board/CardsPool.h"
+#include "ui/board/BoardView.h"
 
 namespace lingka::ui {
 
@@ -29,17 +29,17 @@ BenchFolder::~BenchFolder() {
     std::filesystem::remove_all(folder_, ec);
 }
 
-BoardBench::BoardBench(engine::App& app, CardsPool& board) : app_(app), board_(board) {
+BoardBench::BoardBench(engine::App& app, BoardView& board) : app_(app), board_(board) {
     RunData& run = RunData::instance();
     // A few of every kind, round after round, until no slot is left.
     std::vector<int> kinds;
-    for (const CommonCard& card : ProgressData::instance().commonCardList) kinds.push_back(card.id);
-    for (std::size_t i = 0; run.getCPEmptyNum() > 0 && i < kinds.size() * 2; ++i) {
+    for (const CommonCard& card : GameFiles::instance().commonCardList) kinds.push_back(card.id);
+    for (std::size_t i = 0; run.emptySlotCount() > 0 && i < kinds.size() * 2; ++i) {
         const std::size_t stride = 7;  // spread over the catalogue, not its first rows only
         const int ccId = kinds[(i * stride) % kinds.size()];
         run.board().receiveBought(ccId, 3 + static_cast<int>(i % 40));
     }
-    board_.initCardPool();
+    board_.rebuildAll();
     routines_.add(app_.scheduler().start(keepFinding()));
 }
 
@@ -52,7 +52,7 @@ engine::Routine BoardBench::keepFinding() {
         std::optional<engine::Rect> from;
         std::vector<int> stacks;
         for (int slot = 0; slot < board_.slotCount(); ++slot) {
-            const CardEntry entry = run.getCPCardEntry(slot);
+            const CardEntry entry = run.slotEntry(slot);
             if (entry.typeValue == static_cast<int>(RunData::commonCardType::explore) && !from)
                 from = board_.slotScreenRect(slot);
             const int t = entry.cardType();

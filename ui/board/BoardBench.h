@@ -16,7 +16,7 @@ class App;
 
 namespace lingka::ui {
 
-class CardsPool;
+class BoardView;
 
 // A fresh folder in force as the data folder while it lives; removed after.
 class BenchFolder {
@@ -34,7 +34,7 @@ private:
 class BoardBench {
 public:
     // Fills every empty slot of the board and starts the fly cards.
-    BoardBench(engine::App& app, CardsPool& board);
+    BoardBench(engine::App& app, BoardView& board);
 
     static constexpr double flyInterval = 0.2;  // seconds of game time between two finds
 
@@ -42,7 +42,7 @@ private:
     engine::Routine keepFinding();
 
     engine::App& app_;
-    CardsPool& board_;
+    BoardView& board_;
     engine::RoutineGroup routines_;
 };
 

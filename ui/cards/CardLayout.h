@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Tables.h"
+#include "core/data/Tables.h"
 #include "engine/Geometry.h"
 
 namespace lingka::engine {

@@ -1,36 +1,36 @@
 #include "ui/goods/GoodsPopups.h"
 
-#include "ui/PopupContainer.h"
-#include "ui/goods/PFSPopupBackpack.h"
-#include "ui/goods/PFSPopupBlueprint.h"
-#include "ui/goods/PFSPopupEqpmt.h"
-#include "ui/goods/PFSPopupFurnace.h"
-#include "ui/goods/PFSPopupMaterial.h"
-#include "ui/goods/PFSPopupMedicine.h"
+#include "ui/shell/PopupHost.h"
+#include "ui/goods/StorageRingPopup.h"
+#include "ui/goods/BlueprintPopup.h"
+#include "ui/goods/EquipmentPopup.h"
+#include "ui/goods/FurnacePopup.h"
+#include "ui/goods/MaterialPopup.h"
+#include "ui/goods/MedicinePopup.h"
 
 namespace lingka::ui {
 
 void registerGoodsPopups() {
-    PopupContainer::registerMenuPopup(1, [](engine::App& app) { return std::make_unique<PFSPopupBackpack>(app); });
+    PopupHost::registerMenuPopup(1, [](engine::App& app) { return std::make_unique<StorageRingPopup>(app); });
     auto material = [](engine::App& app, const CardPopupRequest& r) {
-        return std::make_unique<PFSPopupMaterial>(app, r.ccId);
+        return std::make_unique<MaterialPopup>(app, r.ccId);
     };
     // Spirit stones, common and forging materials and realm experience share one popup.
-    for (int type : {2, 3, 7, 14}) PopupContainer::registerCardPopup(type, material);
+    for (int type : {2, 3, 7, 14}) PopupHost::registerCardPopup(type, material);
     auto medicine = [](engine::App& app, const CardPopupRequest& r) {
-        return std::make_unique<PFSPopupMedicine>(app, r.ccId);
+        return std::make_unique<MedicinePopup>(app, r.ccId);
     };
     // Alchemy materials are used and sold like pills.
-    for (int type : {6, 10}) PopupContainer::registerCardPopup(type, medicine);
+    for (int type : {6, 10}) PopupHost::registerCardPopup(type, medicine);
     auto furnace = [](engine::App& app, const CardPopupRequest& r) {
-        return std::make_unique<PFSPopupFurnace>(app, r.ccId, r.uiId);
+        return std::make_unique<FurnacePopup>(app, r.ccId, r.uiId);
     };
-    for (int type : {8, 9}) PopupContainer::registerCardPopup(type, furnace);
-    PopupContainer::registerCardPopup(5, [](engine::App& app, const CardPopupRequest& r) {
-        return std::make_unique<PFSPopupBlueprint>(app, r.ccId, r.uiId);
+    for (int type : {8, 9}) PopupHost::registerCardPopup(type, furnace);
+    PopupHost::registerCardPopup(5, [](engine::App& app, const CardPopupRequest& r) {
+        return std::make_unique<BlueprintPopup>(app, r.ccId, r.uiId);
     });
-    PopupContainer::registerCardPopup(11, [](engine::App& app, const CardPopupRequest& r) {
-        return std::make_unique<PFSPopupEqpmt>(app, r.ccId, r.uiId);
+    PopupHost::registerCardPopup(11, [](engine::App& app, const CardPopupRequest& r) {
+        return std::make_unique<EquipmentPopup>(app, r.ccId, r.uiId);
     });
 }
 

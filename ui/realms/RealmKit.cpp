@@ -4,8 +4,8 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Panel.h"
-#include "ui/AudioManager.h"
-#include "ui/Theme.h"
+#include "ui/shell/AudioManager.h"
+#include "ui/kit/Theme.h"
 
 namespace lingka::ui::realmkit {
 

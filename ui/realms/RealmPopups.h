@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/PopupContainer.h"
+#include "ui/shell/PopupHost.h"
 
 namespace lingka::ui {
 

@@ -1,7 +1,7 @@
 #include "ui/realms/RealmVideo.h"
 
 #include "engine/Node.h"
-#include "ui/TakuADManager.h"
+#include "ui/rewards/RewardedVideoManager.h"
 #include "ui/realms/RealmKit.h"
 
 namespace lingka::ui {
@@ -11,8 +11,8 @@ void playRealmVideo(const Outcome& refusal, std::function<void()> onWatched) {
         realmkit::warn(*refusal.refusal());
         return;
     }
-    TakuADManager& ads = TakuADManager::Instance();
-    if (!ads.IsRewardedVideoReady()) {
+    RewardedVideoManager& ads = RewardedVideoManager::Instance();
+    if (!ads.isVideoReady()) {
         realmkit::warn("广告未就绪，请稍后再试");
         return;
     }

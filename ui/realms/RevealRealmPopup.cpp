@@ -3,8 +3,8 @@
 #include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
-#include "ui/AudioManager.h"
-#include "ui/Theme.h"
+#include "ui/shell/AudioManager.h"
+#include "ui/kit/Theme.h"
 #include "ui/realms/RealmKit.h"
 #include "ui/realms/RealmVideo.h"
 
@@ -23,22 +23,22 @@ RevealRealmPopup::RevealRealmPopup(App& app, const Look& look) : PopupFrame(look
     rule.setRect({124, top - 40, 600, 24});
     txtResult_ = &realmkit::outcomeBox(b, {0, top, bodyW, 400}, look.placeholder);
     normalBtn_ = &realmkit::actionButton(b, look.normalLabel, {34, top + 450, 360, 120}, true, "normalBtn",
-                                         [this] { zNormalLottery(); });
-    adBtn_ = &realmkit::actionButton(b, look.adLabel, {454, top + 450, 360, 120}, false, "adBtn",
-                                     [this] { zADLottery(); });
+                                         [this] { onNormalDraw(); });
+    videoBtn_ = &realmkit::actionButton(b, look.videoLabel, {454, top + 450, 360, 120}, false, "adBtn",
+                                     [this] { onVideoDraw(); });
     txtNormalCost_ = &realmkit::label(b, "", {0, top + 580, bodyW / 2, 60}, theme::fontSmall, theme::textBody,
                                       HAlign::Center, "txtNormalCost");
-    txtADTimes_ = &realmkit::label(b, "", {bodyW / 2, top + 580, bodyW / 2, 60}, theme::fontSmall, theme::textBody,
+    txtVideoTimes_ = &realmkit::label(b, "", {bodyW / 2, top + 580, bodyW / 2, 60}, theme::fontSmall, theme::textBody,
                                    HAlign::Center, "txtADTimes");
     if (!look.hint.empty())
         realmkit::label(b, look.hint, {0, top + 670, bodyW, 60}, theme::fontSmall, theme::inkSoft, HAlign::Center, "hint");
     reveal_ = std::make_unique<RevealText>(
         app.scheduler(), *txtResult_,
-        std::vector<RevealText::ActionButton>{{normalBtn_, look.normalLabel}, {adBtn_, look.adLabel}}, look.busyLabel);
+        std::vector<RevealText::ActionButton>{{normalBtn_, look.normalLabel}, {videoBtn_, look.videoLabel}}, look.busyLabel);
 }
 
 void RevealRealmPopup::showOutcome(const std::string& text) {
-    AudioManager::Ins().PlayExtraLevelSound();
+    AudioManager::instance().PlayExtraLevelSound();
     realmkit::attrsChanged();
     refreshLabels();
     reveal_->start(text, [this] {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/RunData.h"
-#include "ui/PopupFrame.h"
+#include "ui/kit/PopupFrame.h"
 #include "ui/realms/RevealText.h"
 
 namespace lingka::engine {
@@ -27,7 +27,7 @@ public:
         engine::Vec2 size;
         std::string name;
         std::string normalLabel;  // the ordinary button
-        std::string adLabel;      // the video button
+        std::string videoLabel;      // the video button
         std::string busyLabel;
         std::string placeholder;  // the outcome box before the first outcome
         std::string hint;
@@ -35,8 +35,8 @@ public:
     };
 
     bool revealing() const { return reveal_->running(); }
-    virtual void zNormalLottery() = 0;
-    virtual void zADLottery() = 0;
+    virtual void onNormalDraw() = 0;
+    virtual void onVideoDraw() = 0;
 
 protected:
     RevealRealmPopup(engine::App& app, const Look& look);
@@ -53,9 +53,9 @@ protected:
 
     engine::Text* txtResult_ = nullptr;
     engine::Text* txtNormalCost_ = nullptr;
-    engine::Text* txtADTimes_ = nullptr;
+    engine::Text* txtVideoTimes_ = nullptr;
     engine::Button* normalBtn_ = nullptr;
-    engine::Button* adBtn_ = nullptr;
+    engine::Button* videoBtn_ = nullptr;
 
 private:
     std::unique_ptr<RevealText> reveal_;

@@ -44,7 +44,7 @@ RevealText::RevealText(Scheduler& scheduler, Text& result, std::vector<ActionBut
 
 RevealText::~RevealText() {
     // A popup taken away mid-reveal must not leave the host without its close button.
-    if (running_) EventManager::instance().callToggleCloseBtn(true);
+    if (running_) EventManager::instance().callToggleCloseButton(true);
 }
 
 void RevealText::start(std::string markup, std::function<void()> onDone) {
@@ -59,7 +59,7 @@ void RevealText::setBusy(bool busy) {
         b.button->setEnabled(!busy);
         b.button->label().setText(busy ? busyLabel_ : b.label);
     }
-    EventManager::instance().callToggleCloseBtn(!busy);
+    EventManager::instance().callToggleCloseButton(!busy);
 }
 
 Routine RevealText::reveal(std::string markup, std::function<void()> onDone) {

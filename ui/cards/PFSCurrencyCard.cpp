@@ -1,8 +1,0 @@
-#include "ui/cards/PFSCurrencyCard.h"
-
-namespace lingka::ui {
-
-PFSCurrencyCard::PFSCurrencyCard(CardsPool& pool)
-    : PFSStackCard(pool, 50001, "PFSCurrencyCard", 0, CountPulse::onRefresh) {}
-
-}  // namespace lingka::ui
