@@ -1,11 +1,12 @@
 // RunData: the player's record (playerData), the game's tuning constants and
 // the rules that read and change the record. Each subsystem's rules are a
-// section below and a RunData<Subsystem>.cpp.
+// section below and a file in the subsystem's folder of core/ (progress/,
+// crafting/, explore/, realms/, rewards/, shop/, board/), named in the section.
 //
 // The board and the storage lists are the record's own (boardEntries(),
 // shopRecords() ... manufactoryRecords()): what a rule puts there is what the
-// next save writes. A rule that refuses the player's action returns the
-// message for its caller to show. Time comes from services().clock, draws
+// next save writes. A rule that refuses the player's action returns an
+// Outcome with the message for its caller to show. Time comes from services().clock, draws
 // from RandomDraws::intBetween, tables from GameFiles.
 #pragma once
 
@@ -342,7 +343,7 @@ public:
     void setMusicVolume(float v) { playerData.bgmVolume = v; }
     void setSoundsVolume(float v) { playerData.soundsVolume = v; }
 
-    // ---- Experience, levels and attributes (RunDataLevel.cpp) ----
+    // ---- Experience, levels and attributes (progress/Level.cpp) ----
 
     // First row of that level, or null.
     static const PlayerLevelData* levelRow(int lv);
@@ -375,7 +376,7 @@ public:
     // current or the previous level row is missing.
     std::vector<std::string> getPlayerUpgradeTips() const;
 
-    // ---- Energy, currency, offline progress and daily refresh (RunDataEnergy.cpp) ----
+    // ---- Energy, currency, offline progress and daily refresh (progress/EnergyAndDaily.cpp) ----
 
     // A gain is capped at maxEnergy; a spend is not tested (callers test first).
     void updateEnergy(int n, bool isObtain);
@@ -410,7 +411,7 @@ public:
     // to now without a refresh, so the next real new day refreshes.
     bool refreshIfNewDay();
 
-    // ---- Realms: what they share (RunDataRealm.cpp) ----
+    // ---- Realms: what they share (realms/Realms.cpp) ----
     //
     // A realm's ordinary and video actions are whole rules here: a refused one
     // changes nothing and names its warning. A video action is asked first
@@ -423,7 +424,7 @@ public:
     // 99 the levels to the top, at the top its message.
     std::string getLevelTipText() const;
 
-    // ---- LianQi realm (RunDataLianQi.cpp) ----
+    // ---- LianQi realm (realms/LianQi.cpp) ----
 
     void initLianQiNormalWeights();
     void initLianQiVideoWeights();
@@ -447,7 +448,7 @@ public:
     Outcome lianqiVideoRefusal() const;
     RealmOutcome lianqiVideoReward();
 
-    // ---- DaoJi realm (RunDataDaoJi.cpp) ----
+    // ---- DaoJi realm (realms/DaoJi.cpp) ----
 
     void setDaoJiAttrs();
     // The row of the DaoJi level; null at level 0.
@@ -467,7 +468,7 @@ public:
     Outcome daojiVideoRefusal() const;
     RealmOutcome daojiVideoReward();
 
-    // ---- JinDan realm (RunDataJinDan.cpp) ----
+    // ---- JinDan realm (realms/JinDan.cpp) ----
 
     void initJinDanAttrs();
     // The row of level lv; null outside 1 to 300.
@@ -492,7 +493,7 @@ public:
     Outcome jindanVideoRefusal() const;
     RealmOutcome jindanVideoReward();
 
-    // ---- YuanYing realm (RunDataYuanYing.cpp) ----
+    // ---- YuanYing realm (realms/YuanYing.cpp) ----
 
     // The row of the YuanYing level; null at level 0.
     const ExtraLevelYuanYing* yuanyingRow() const;
@@ -515,7 +516,7 @@ public:
     YuanYingRoll yuanyingNormalRoll();
     YuanYingRoll yuanyingVideoRoll();
 
-    // ---- HuaShen realm (RunDataHuaShen.cpp) ----
+    // ---- HuaShen realm (realms/HuaShen.cpp) ----
 
     // The next insight's count: + 1, at most 300.
     void upgradeHuaShenLevel();
@@ -535,7 +536,7 @@ public:
     Outcome huashenVideoRefusal() const;
     RealmOutcome huashenVideoReward();
 
-    // ---- LianXu and HeTi, the law realms (RunDataLawRealms.cpp) ----
+    // ---- LianXu and HeTi, the law realms (realms/LawRealms.cpp) ----
     //
     // One rule with two sets of parameters: five element laws (LianXu) or
     // eight laws (HeTi). A draw adds a random gain of insight to a random law.
@@ -554,7 +555,7 @@ public:
     Outcome hetiVideoRefusal() const;
     RealmOutcome hetiVideoReward();
 
-    // ---- Rewarded-video counters and bonus (RunDataAD.cpp) ----
+    // ---- Rewarded-video counters and bonus (rewards/Videos.cpp) ----
     //
     // The five offers of the video shop, by their index in videosToday. What a
     // video pays for is checked before the video is shown (limit, a board
@@ -604,7 +605,7 @@ public:
     // (logged) for a card the catalogue does not know.
     Outcome rewardGoodsRefusal(const std::vector<Goods>& goods) const;
 
-    // ---- Sign-in calendar (RunDataSign.cpp) ----
+    // ---- Sign-in calendar (rewards/SignIn.cpp) ----
     //
     // Days count in China time (UTC+8) whatever the device's zone: day d
     // opens at 08:00 China time, d - 1 days after the registration date.
@@ -622,7 +623,7 @@ public:
     // Day d: "已领取", "没到时间", "没到刷新时间", "卡池已满", or granted and marked.
     Outcome claimSignInReward(int cntDay);
 
-    // ---- Gift codes and the gift card (RunDataGiftCode.cpp) ----
+    // ---- Gift codes and the gift card (rewards/GiftCodes.cpp) ----
 
     // What the gift card gives, once per player.
     static constexpr std::array<Goods, 3> giftCardRewards{Goods{3, 10000}, Goods{119, 30}, Goods{128, 30}};
@@ -655,7 +656,7 @@ public:
     void removeGiftCard(int slot);
     static constexpr int giftCardType = 15;
 
-    // ---- Card catalogue and card entries (RunDataCards.cpp) ----
+    // ---- Card catalogue and card entries (board/BoardEntries.cpp) ----
 
     // Catalogue and detail lookups: the first row that matches, or null.
     static const CommonCard* getCommonCardById(int ccId);
@@ -711,7 +712,7 @@ public:
     // logged and kept, and cards owed to the player are placed.
     void repairBoardEntries();
 
-    // ---- Materials and the storage ring (RunDataMaterial.cpp) ----
+    // ---- Materials and the storage ring (crafting/Materials.cpp) ----
 
     MaterialRecord* findMaterial(int ccId);
     const MaterialRecord* findMaterial(int ccId) const;
@@ -737,7 +738,7 @@ public:
     // a full board, and then nothing moves.
     GoodsResult takeMaterialOutOfRing(int ccId);
 
-    // ---- Pills (RunDataMedicine.cpp) ----
+    // ---- Pills (crafting/Medicines.cpp) ----
 
     MedicineRecord* findMedicine(int ccId);
     int medicineCount(int ccId) const;
@@ -764,7 +765,7 @@ public:
     // than held is refused with "数量不足").
     GoodsResult sellFromMedicinePopup(int ccId, int n);
 
-    // ---- Alchemy and forging furnaces (RunDataFurnace.cpp) ----
+    // ---- Alchemy and forging furnaces (crafting/Furnaces.cpp) ----
 
     // A new furnace of that catalogue card; returns its unique id.
     int addMedicineFurnace(int ccId);
@@ -801,7 +802,7 @@ public:
     GoodsResult sellFurnace(FurnaceKind kind, int uniqueId);
     static constexpr int furnaceTakeOutMax = 5;
 
-    // ---- Blueprints and equipment (RunDataEqpmt.cpp) ----
+    // ---- Blueprints and equipment (crafting/Equipment.cpp) ----
 
     // A new blueprint of that catalogue card; returns its unique id.
     int addBlueprint(int ccId);
@@ -845,7 +846,7 @@ public:
     // Tenths of a percent: 15 → "1.5%", 20 → "2%" ("2.0%" with keepDecimal).
     static std::string formatTenthsPercent(std::int64_t value, bool keepDecimal = false);
 
-    // ---- Technique books (RunDataBook.cpp) ----
+    // ---- Technique books (progress/Books.cpp) ----
 
     // Opens every slot whose unlock level is reached; slots never close.
     void unlockBookSlots();
@@ -877,7 +878,7 @@ public:
     // Seconds until the book's next level is due (negative once overdue).
     std::int64_t secondsToNextBookLevel(const BookRecord& book, const BookItem& row) const;
 
-    // ---- Book learning, the main loop's part (RunDataBookLearning.cpp) ----
+    // ---- Book learning, the main loop's part (progress/BookLearning.cpp) ----
     //
     // One tick of a slot's learning, and what it uses. The running game's
     // routine, the catch-up at launch and the balance bot all tick through
@@ -909,7 +910,7 @@ public:
     // freed. The record must not be used afterwards.
     void completeLearnBook(int pIdx, const BookRecord& book);
 
-    // ---- Workshops (RunDataManufactory.cpp) ----
+    // ---- Workshops (crafting/Manufactories.cpp) ----
 
     void initManufactory(int mType);
     // Stamps offlineTime on every active workshop (the save step at pause or exit).
@@ -947,7 +948,7 @@ public:
     Board board() { return Board(*this); }
     const Board board() const { return Board(const_cast<RunData&>(*this)); }
 
-    // ---- Exploration cards and maps (RunDataExplore.cpp) ----
+    // ---- Exploration cards and maps (explore/Maps.cpp) ----
 
     // Appends a new map record on the board; does not look for an existing one.
     void addMapRecord(int ecId);
@@ -1002,7 +1003,7 @@ public:
     // defeat sends it back to 0. True for the win that finished the map.
     bool applyBattleToMap(int ecId, bool isBoss, bool isPlayerWin);
 
-    // ---- Battle rewards (RunDataExplore.cpp) ----
+    // ---- Battle rewards (explore/Maps.cpp) ----
 
     // THE roll of a reward drop list, shared by won battles and the YuanYing
     // realm: every element ("ccId_min-max_chance;", chance out of 10000) is
@@ -1018,7 +1019,7 @@ public:
     BattleSettlement confirmBattle(int ecId, const NPCData& monster, bool isBoss, bool playerWin,
                                    std::int64_t playerHealth);
 
-    // ---- Shops (RunDataShop.cpp) ----
+    // ---- Shops (shop/Shop.cpp) ----
 
     // Rebuilds the open shops from the player's level.
     void updateOpenShops();
