@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libssl-dev fonts-wqy-microhei libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libqoi-dev
+  python3 ccache
 )
 missing=()
 for p in "${packages[@]}"; do
