@@ -22,7 +22,6 @@ namespace {
 struct Registry {
     std::map<int, MenuPopupFactory> menus;
     std::map<int, CardPopupFactory> cards;  // by card type
-    AttrsTipFactory attrsTip;
 };
 
 Registry& registry() {
@@ -46,7 +45,6 @@ void PopupHost::registerMenuPopup(int index, MenuPopupFactory factory) { registr
 void PopupHost::registerCardPopup(int cardType, CardPopupFactory factory) {
     registry().cards[cardType] = std::move(factory);
 }
-void PopupHost::registerAttrsTipPopup(AttrsTipFactory factory) { registry().attrsTip = std::move(factory); }
 void PopupHost::clearRegistry() { registry() = Registry{}; }
 
 int PopupHost::menuPopupIndex(int menuValue) {
@@ -116,10 +114,6 @@ void PopupHost::showAttrsTipPopup(const std::string& aType) {
     removeCurrent();
     shownMenu = -1;
     shownCardPopup = -1;
-    if (registry().attrsTip) {
-        present(registry().attrsTip(app_, aType));
-        return;
-    }
     auto tip = std::make_unique<AttrsTipPopup>();
     tip->showAttrsByType(aType);
     present(std::move(tip));

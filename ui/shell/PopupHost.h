@@ -43,7 +43,6 @@ struct CardPopupRequest {
 
 using MenuPopupFactory = std::function<std::unique_ptr<engine::Node>(engine::App&)>;
 using CardPopupFactory = std::function<std::unique_ptr<engine::Node>(engine::App&, const CardPopupRequest&)>;
-using AttrsTipFactory = std::function<std::unique_ptr<engine::Node>(engine::App&, const std::string& aType)>;
 
 class PopupHost final : public engine::Screen {
 public:
@@ -55,7 +54,6 @@ public:
     // ---- Registry ----
     static void registerMenuPopup(int index, MenuPopupFactory factory);
     static void registerCardPopup(int cardType, CardPopupFactory factory);
-    static void registerAttrsTipPopup(AttrsTipFactory factory);
     // Forgets every registered popup (tests).
     static void clearRegistry();
     // Menu value (70000 to 70004) to menu popup index: 70000 → 0, 70001 → 1,
