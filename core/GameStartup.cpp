@@ -5,6 +5,8 @@
 
 #include "core/EventManager.h"
 #include "core/data/GameFiles.h"
+#include "core/data/IdPools.h"
+#include "core/saves/SaveBackups.h"
 #include "core/Services.h"
 
 namespace lingka {
@@ -28,22 +30,18 @@ void tellSaveFailure() {
         EventManager::instance().callShowWarningPopup(*text, true);
 }
 
-}  // namespace
+// A save of the running game; the day's backup follows one that worked (its failure never undoes the save).
+bool saveRunningGame(const PlayerRecord& record) {
+    const bool saved = GameFiles::instance().saveGame(record);
+    if (saved) backups::keepDailyBackup(record);
+    return saved;
+}
 
-StartupOutcome runLoadSequence() {
-    StartupOutcome outcome;
+// The save half of the load sequence: the save, or its backup, bound to the
+// run state; a new player saved at once when neither can be read.
+void bindSave(StartupOutcome& outcome) {
     RunData& run = RunData::instance();
     GameFiles& progress = GameFiles::instance();
-
-    outcome.clockValid = run.isClockAfterRelease();
-    if (!outcome.clockValid) {
-        logInfo("作弊玩家");
-        return outcome;
-    }
-
-    outcome.tablesLoaded = progress.initGameData(run.playerData);
-    if (!outcome.tablesLoaded) return outcome;
-
     pendingLoadNotice().reset();
     const bool hasSave = progress.saveExists();
     bool unreadable = false;
@@ -84,7 +82,7 @@ StartupOutcome runLoadSequence() {
                 outcome.loadNotice = "存档无法读取，已从备份恢复（最近几秒的进度可能没有保存）。\n" +
                                      keptAsideText(outcome.keptAside);
             pendingLoadNotice() = outcome.loadNotice;
-            return outcome;
+            return;
         }
     }
 
@@ -94,6 +92,35 @@ StartupOutcome runLoadSequence() {
     progress.saveGame(run.playerData);
     if (unreadable) outcome.loadNotice = "存档无法读取。" + keptAsideText(outcome.keptAside) + "\n新的修仙之旅就此开始。";
     pendingLoadNotice() = outcome.loadNotice;
+}
+
+}  // namespace
+
+StartupOutcome runLoadSequence() {
+    StartupOutcome outcome;
+    RunData& run = RunData::instance();
+    GameFiles& progress = GameFiles::instance();
+
+    outcome.clockValid = run.isClockAfterRelease();
+    if (!outcome.clockValid) {
+        logInfo("作弊玩家");
+        return outcome;
+    }
+
+    outcome.tablesLoaded = progress.initGameData(run.playerData);
+    if (!outcome.tablesLoaded) return outcome;
+    bindSave(outcome);
+    return outcome;
+}
+
+StartupOutcome reloadSavedGame() {
+    // A fresh run state, as a start has: the tables stay, the id pools start empty as initGameData leaves them.
+    RunData::resetInstance();
+    IdPools::instance().loadFrom(RunData::instance().playerData);
+    StartupOutcome outcome;
+    outcome.clockValid = true;
+    outcome.tablesLoaded = true;
+    bindSave(outcome);
     return outcome;
 }
 
@@ -107,7 +134,7 @@ MainGameEntry enterMainGame() {
         run.catchUpBooks();
     }
     run.playerData.enteredMainGame = 1;
-    entry.saved = progress.saveGame(run.playerData);
+    entry.saved = saveRunningGame(run.playerData);
     entry.loadNotice = std::exchange(pendingLoadNotice(), std::nullopt);
     tellSaveFailure();
     // Realm cards that waited for a slot (or a board that lost them) are placed now, or named as waiting.
@@ -121,13 +148,13 @@ MainGameEntry resumeMainGame() {
     OfflineReport report = run.settleOfflineRewards();
     run.catchUpBooks();
     if (report.exp > 0 || report.energy > 0) entry.offline = std::move(report);
-    entry.saved = GameFiles::instance().saveGame(run.playerData);
+    entry.saved = saveRunningGame(run.playerData);
     tellSaveFailure();
     return entry;
 }
 
 bool autosaveGame() {
-    const bool saved = GameFiles::instance().saveGame(RunData::instance().playerData);
+    const bool saved = saveRunningGame(RunData::instance().playerData);
     if (saved) logInfo("已自动保存");
     tellSaveFailure();
     return saved;
@@ -136,7 +163,7 @@ bool autosaveGame() {
 bool saveAtPauseOrExit() {
     RunData& run = RunData::instance();
     run.storeRunState();
-    const bool saved = GameFiles::instance().saveGame(run.playerData);
+    const bool saved = saveRunningGame(run.playerData);
     tellSaveFailure();
     return saved;
 }

@@ -34,6 +34,11 @@ struct StartupOutcome {
 // written when the clock check fails ("作弊玩家").
 StartupOutcome runLoadSequence();
 
+// After the save file was replaced (an import, a restored backup, an undo):
+// the run state made afresh and bound to the save as at a start, read from
+// disk the same way. The screens that used the old run state must be gone.
+StartupOutcome reloadSavedGame();
+
 // What entering the main game (or coming back to it) did.
 struct MainGameEntry {
     std::optional<OfflineReport> offline;  // only for a returning player
@@ -57,7 +62,8 @@ bool autosaveGame();
 // offline time stamped, then the save.
 bool saveAtPauseOrExit();
 
-// Every save above that fails is logged; the player hears of it (a red
+// Each save above that works is followed by the day's backup, once a day
+// (core/saves/SaveBackups.h). Every save above that fails is logged; the player hears of it (a red
 // notice through the hub) at the first failure of the run and whenever a save
 // fails after one that worked.
 

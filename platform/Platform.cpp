@@ -61,6 +61,7 @@ PlatformServices makeDesktopPlatform() {
     PlatformServices p = withFakeSdks();
     p.permissions = std::make_unique<DesktopPermissions>();
     p.urls = std::make_unique<SystemUrlOpener>();
+    p.clipboard = std::make_unique<SdlClipboard>();
     return p;
 }
 
@@ -73,6 +74,9 @@ PlatformServices makeFakePlatform() {
     auto urls = std::make_unique<FakeUrlOpener>();
     p.urlsFake = urls.get();
     p.urls = std::move(urls);
+    auto clipboard = std::make_unique<FakeClipboard>();
+    p.clipboardFake = clipboard.get();
+    p.clipboard = std::move(clipboard);
     return p;
 }
 

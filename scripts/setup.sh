@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libssl-dev fonts-wqy-microhei libcli11-dev
+  nlohmann-json3-dev libssl-dev zlib1g-dev libqrencode-dev fonts-wqy-microhei libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libqoi-dev
   python3 ccache
 )

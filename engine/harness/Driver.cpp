@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "engine/App.h"
 #include "engine/Button.h"
@@ -308,6 +309,32 @@ std::string Driver::exec(const ScriptCommand& c) {
             if (!app_.platform().loginFake) return "the login service is not the fake";
             if (!app_.platform().loginFake->queueOutcome(c.text)) return "not a sign-in outcome: " + c.text;
             return {};
+        case Kind::Clipboard: {
+            platform::FakeClipboard* clipboard = app_.platform().clipboardFake;
+            if (!clipboard) return "the clipboard is not the stand-in";
+            if (c.text == "set") {
+                clipboard->setText(c.value);
+            } else if (c.text == "load") {
+                std::ifstream in(outputPath(c.value), std::ios::binary);
+                if (!in) return "cannot read " + outputPath(c.value).string();
+                std::ostringstream text;
+                text << in.rdbuf();
+                clipboard->setText(text.str());
+            } else {
+                std::ofstream out(outputPath(c.value), std::ios::binary);
+                out << clipboard->text().value_or("");
+                if (!out) return "cannot write " + outputPath(c.value).string();
+            }
+            app_.step();
+            return {};
+        }
+        case Kind::ExpectClipboard: {
+            platform::FakeClipboard* clipboard = app_.platform().clipboardFake;
+            if (!clipboard) return "the clipboard is not the stand-in";
+            const std::string held = clipboard->text().value_or("");
+            if (held.find(c.text) != std::string::npos) return {};
+            return "the clipboard holds " + std::to_string(held.size()) + " bytes: " + held.substr(0, 200);
+        }
         case Kind::Gm: {
             std::optional<long long> amount;
             if (!n.empty()) amount = static_cast<long long>(n[0]);

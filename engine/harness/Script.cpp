@@ -191,7 +191,8 @@ ParsedScript parseScript(std::string_view src) {
             else if (what == "log") c.kind = Kind::ExpectLog;
             else if (what == "field") c.kind = Kind::ExpectField;
             else if (what == "draws") c.kind = Kind::ExpectDraws;
-            else p.fail("expected: expect text|notext|warning|log|field|draws ...");
+            else if (what == "clipboard") c.kind = Kind::ExpectClipboard;
+            else p.fail("expected: expect text|notext|warning|log|field|draws|clipboard ...");
             if (c.kind == Kind::ExpectDraws) {
                 c.numbers = p.numbers(args, 1, 0, "expect draws N");
                 if (!c.numbers.empty() && (c.numbers[0] < 0 || c.numbers[0] != std::floor(c.numbers[0])))
@@ -216,6 +217,16 @@ ParsedScript parseScript(std::string_view src) {
                 }
                 c.numbers.push_back(*v);
             }
+        } else if (cmd == "clipboard") {
+            // The device clipboard: what another app copied, or a file's text, in; its text out to a file.
+            c.kind = Kind::Clipboard;
+            const auto [what, rest] = firstWord(args);
+            c.text = std::string(what);
+            c.value = std::string(rest);
+            if ((what != "set" && what != "load" && what != "save") || rest.empty())
+                p.fail("expected: clipboard set TEXT | clipboard load FILE | clipboard save FILE");
+            else if (what != "set" && words(rest).size() > 1)
+                p.fail("the file name cannot contain spaces");
         } else if (cmd == "ads" || cmd == "login") {
             c.kind = cmd == "ads" ? Kind::Ads : Kind::Login;
             if (words(args).size() != 1) p.fail(std::string("expected: ") + std::string(cmd) + " OUTCOME");

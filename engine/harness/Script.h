@@ -44,6 +44,8 @@ struct ScriptCommand {
         Ads,           // text: outcome
         Login,         // text: outcome
         Gm,            // text: action ("exp", "energy fill", ...), numbers: its amount if any
+        Clipboard,     // text: "set", "load" or "save"; value: the text or the file
+        ExpectClipboard,  // text
     };
     Kind kind;
     int line = 0;

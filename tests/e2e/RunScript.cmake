@@ -1,13 +1,15 @@
 # Runs one script: cmake -DLINGKA=... -DSCRIPT=... -DWORK=... -DEXPECT_RC=N
-# [-DEXPECT_OUTPUT=text] [-DSAVE=record.json] [-DBEFORE=a.script|b.script] [-DREADONLY=1] -P RunScript.cmake
-# SAVE becomes the data folder's save file; the BEFORE scripts run first, in
-# the same data folder, and must end with 0. READONLY takes the right to write
+# [-DEXPECT_OUTPUT=text] [-DSAVE=record.json] [-DBEFORE=a.script|b.script] [-DELSEWHERE=c.script]
+# [-DREADONLY=1] -P RunScript.cmake
+# SAVE becomes the data folder's save file; the ELSEWHERE scripts run first in
+# a data folder of their own, then the BEFORE scripts in the same data folder;
+# all share the out folder and must end with 0. READONLY takes the right to write
 # from the data folder before the script plays.
 if(EXISTS ${WORK}/data)
   file(CHMOD ${WORK}/data DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endif()
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/data ${WORK}/out)
+file(MAKE_DIRECTORY ${WORK}/data ${WORK}/out ${WORK}/elsewhere)
 if(NOT "${SAVE}" STREQUAL "")
   execute_process(
     COMMAND ${LINGKA} --encode-save ${SAVE} ${WORK}/data/qmvs.json
@@ -20,21 +22,26 @@ if(NOT "${SAVE}" STREQUAL "")
     message(FATAL_ERROR "${SCRIPT}: the save ${SAVE} could not be made (${save_rc})")
   endif()
 endif()
-if(NOT "${BEFORE}" STREQUAL "")
-  string(REPLACE "|" ";" before_list "${BEFORE}")
-  foreach(step ${before_list})
-    execute_process(
-      COMMAND ${LINGKA} --headless --script ${step} --data-dir ${WORK}/data --out ${WORK}/out
-      RESULT_VARIABLE step_rc
-      OUTPUT_VARIABLE step_out
-      ERROR_VARIABLE step_err)
-    if(NOT "${step_rc}" STREQUAL "0")
-      message("${step_out}")
-      message("${step_err}")
-      message(FATAL_ERROR "${SCRIPT}: the step ${step} ended with ${step_rc}")
-    endif()
-  endforeach()
-endif()
+foreach(steps_and_folder "ELSEWHERE|elsewhere" "BEFORE|data")
+  string(REPLACE "|" ";" pair "${steps_and_folder}")
+  list(GET pair 0 steps_var)
+  list(GET pair 1 folder)
+  if(NOT "${${steps_var}}" STREQUAL "")
+    string(REPLACE "|" ";" step_list "${${steps_var}}")
+    foreach(step ${step_list})
+      execute_process(
+        COMMAND ${LINGKA} --headless --script ${step} --data-dir ${WORK}/${folder} --out ${WORK}/out
+        RESULT_VARIABLE step_rc
+        OUTPUT_VARIABLE step_out
+        ERROR_VARIABLE step_err)
+      if(NOT "${step_rc}" STREQUAL "0")
+        message("${step_out}")
+        message("${step_err}")
+        message(FATAL_ERROR "${SCRIPT}: the step ${step} ended with ${step_rc}")
+      endif()
+    endforeach()
+  endif()
+endforeach()
 if(READONLY)
   # Root writes into a read-only folder all the same; a folder named like the
   # save's temporary file stops its writes as the mode stops everyone else's.

@@ -1,6 +1,8 @@
 #include "ui/shell/GameShell.h"
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <limits>
 
 #include "core/EventManager.h"
@@ -187,9 +189,37 @@ private:
 
     void enterMainGame(engine::App& app) {
         registerRealmPopups();
-        app.ui().push<MainScreen>(app);
+        auto& main = app.ui().push<MainScreen>(app);
+        main.onReplaceSave = [this, &app](std::function<Outcome()> action, std::string doneNotice) {
+            replaceSave(app, std::move(action), std::move(doneNotice));
+        };
         inGame_ = true;
         EventManager::instance().callStartMainGame();
+    }
+
+    // Between frames, with no screen's handler running: the action, and when
+    // it put another save in place, every screen made afresh from the run
+    // state bound to that save, read from disk as at a start.
+    void replaceSave(engine::App& app, std::function<Outcome()> action, std::string doneNotice) {
+        if (replacing_) return;
+        replacing_ = std::make_shared<int>(0);
+        app.addFrameTask(replacing_, [this, &app, action = std::move(action), doneNotice = std::move(doneNotice)] {
+            // The task goes with this frame: nothing below may run twice.
+            const auto running = std::exchange(replacing_, nullptr);
+            const Outcome outcome = action();
+            if (!outcome.done) {
+                EventManager::instance().callShowWarningPopup(outcome.refusal().value_or("没有导入"), true);
+                return;
+            }
+            inGame_ = false;
+            app.ui().closeAll();
+            const StartupOutcome reloaded = reloadSavedGame();
+            if (!reloaded.returningPlayer) logError("换上的存档没有读出，已按新玩家开始");
+            audio_->initAudioSourceVolumes();
+            enterMainGame(app);
+            EventManager::instance().callShowWarningPopup(doneNotice, false);
+        });
+        app.ui().markDirty();
     }
 
     std::shared_ptr<LoginCompliance> login_;
@@ -200,6 +230,8 @@ private:
     std::unique_ptr<RewardedVideoManager> ads_;
     bool loaded_ = false;
     bool inGame_ = false;
+    // Held while a replaced save waits for the next frame.
+    std::shared_ptr<int> replacing_;
 };
 
 }  // namespace

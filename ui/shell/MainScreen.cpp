@@ -135,6 +135,7 @@ void MainScreen::onShow() {
     warnings_->initWarningPool();
     settings_ = &ui.push<SettingsPopup>(app_);
     settings_->onExitGame = [this] { showExitPopup(); };
+    settings_->onOpenSaves = [this] { uiRoot().push<SavesPopup>(app_, onReplaceSave); };
     player_ = &ui.push<PlayerScreen>(app_);
     battle_ = &ui.push<BattleField>(app_);
     // Listening first: the player's card tells playerAutoExp as it is made.

@@ -18,6 +18,7 @@
 #include "core/RunData.h"
 #include "engine/Routines.h"
 #include "engine/Screen.h"
+#include "ui/saves/SavesPopup.h"
 
 namespace lingka::engine {
 class App;
@@ -44,6 +45,9 @@ public:
     PopupHost& popups() { return *popups_; }
     WarningPool& warnings() { return *warnings_; }
     SettingsPopup& settings() { return *settings_; }
+
+    // How 存档管理 puts another save in place (the game shell sets it).
+    ReplaceSave onReplaceSave;
 
     void onShow() override;
     void onHide() override;

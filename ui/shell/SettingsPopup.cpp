@@ -80,9 +80,16 @@ SettingsPopup::SettingsPopup(App& app) : Screen("SettingsPopup"), app_(app) {
     auto& rule2 = body.add<Image>(theme::img::divider, "divider");
     rule2.setRect({94, 540, 600, 24});
 
+    auto& saves = body.add<Button>("存档管理", theme::fontButton, "saveManager");
+    theme::styleSecondary(saves);
+    saves.setRect({54, 610, 320, 112});
+    onClickWithSound(saves, [this] {
+        if (onOpenSaves) onOpenSaves();
+    });
+
     auto& exit = body.add<Button>("退出游戏", theme::fontButton, "exitGame");
     theme::styleSecondary(exit);
-    exit.setRect({234, 610, 320, 112});
+    exit.setRect({414, 610, 320, 112});
     onClickWithSound(exit, [this] {
         if (onExitGame) onExitGame();
     });

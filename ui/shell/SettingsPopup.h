@@ -1,6 +1,6 @@
 // The settings: music and sound volume sliders, stored when a drag ends
-// (a tap on the track changes nothing), the gift-code entry and the way out
-// of the game. Part of the main screen for its whole life: it reads the
+// (a tap on the track changes nothing), the gift-code entry, 存档管理 and
+// the way out of the game. Part of the main screen for its whole life: it reads the
 // stored volumes once, when it is made, and is shown and hidden after that.
 #pragma once
 
@@ -39,6 +39,8 @@ public:
 
     // What the exit button does (the main screen's exit question).
     std::function<void()> onExitGame;
+    // What 存档管理 opens.
+    std::function<void()> onOpenSaves;
 
     KitSlider& bgmSlider() { return *bgmSlider_; }
     KitSlider& soundsSlider() { return *soundsSlider_; }
