@@ -9,7 +9,8 @@ std::vector<std::unique_ptr<Mode>> makeModes() {
     std::vector<std::unique_ptr<Mode>> modes;
     // The help lists the modes in this order.
     for (auto make : {makeWindowMode, makeHeadlessMode, makeBenchFramesMode, makeBenchStartMode, makeBalanceMode,
-                      makeCheckDataMode, makeDecodeSaveMode, makeEncodeSaveMode, makeLoadReportMode})
+                      makeCheckDataMode, makeDecodeSaveMode, makeEncodeSaveMode, makeLoadReportMode, makeExportCodeMode,
+                      makeImportCodeMode})
         modes.push_back(make());
     return modes;
 }

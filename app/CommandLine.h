@@ -54,5 +54,7 @@ std::unique_ptr<Mode> makeCheckDataMode();
 std::unique_ptr<Mode> makeDecodeSaveMode();
 std::unique_ptr<Mode> makeEncodeSaveMode();
 std::unique_ptr<Mode> makeLoadReportMode();
+std::unique_ptr<Mode> makeExportCodeMode();
+std::unique_ptr<Mode> makeImportCodeMode();
 
 }  // namespace lingka::app

@@ -9,6 +9,7 @@
 #include "engine/TextInput.h"
 #include "ui/kit/Theme.h"
 #include "ui/saves/SavePreviewPopup.h"
+#include "ui/shell/AudioManager.h"
 
 namespace lingka::ui {
 
