@@ -19,7 +19,7 @@ constexpr Vec2 kSize{960, 1720};
 constexpr float kBodyW = kSize.x - 112;
 constexpr float kQrSide = 720;
 // A code longer than this is shown by its beginning: the clipboard holds it whole.
-constexpr std::size_t kShownChars = 420;
+constexpr std::size_t kShownChars = 840;
 
 Text& centred(Node& parent, std::string text, const Rect& r, int size, Color colour, std::string name) {
     auto& t = parent.add<Text>(std::move(text), size, std::move(name));

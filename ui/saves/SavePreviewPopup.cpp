@@ -13,7 +13,7 @@ namespace lingka::ui {
 using namespace engine;
 
 namespace {
-constexpr Vec2 kSize{960, 1240};
+constexpr Vec2 kSize{960, 1140};
 constexpr float kBodyW = kSize.x - 112;
 constexpr float kLabelW = 150;
 constexpr float kColumnW = (kBodyW - kLabelW) / 2;

@@ -62,7 +62,7 @@ SavesPopup::SavesPopup(App& app, ReplaceSave replace)
     auto& rule = body.add<Image>(theme::img::divider, "divider");
     rule.setRect({(kBodyW - 600) / 2, 438, 600, 24});
     line(body, "备份", {0, 476, kBodyW, 56}, theme::fontBody, theme::textTitle);
-    line(body, "每天自动备份一次，保留最近七天；每次导入前也会备份当前存档。", {0, 532, kBodyW, 80}, theme::fontSmall,
+    line(body, "每天自动备份一次，保留七天；每次导入前也会备份。", {0, 532, kBodyW, 80}, theme::fontSmall,
          theme::inkSoft)
         .setWrap(true);
     list_ = &body.add<ScrollView>(false, true, "backupList");
@@ -82,7 +82,7 @@ void SavesPopup::refreshCurrent() {
     current_->setText(savetext::summaryLine(summaryOf(p, services().clock->now())));
     const auto undo = importToUndo();
     undo_->setEnabled(undo.has_value());
-    undoText_->setText(undo ? "退回导入前的存档（" + savetext::dateText(undo->madeAt) + "）：" + savetext::realmAndLevel(*undo)
+    undoText_->setText(undo ? "退回导入前：" + savetext::realmAndLevel(*undo) + "\n" + savetext::dateText(undo->madeAt)
                             : "没有可以撤销的导入");
 }
 
