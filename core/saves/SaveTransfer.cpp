@@ -13,8 +13,8 @@ namespace {
 
 SaveCandidate candidateOf(CodeReading reading) {
     if (!reading.done) {
-        auto refusal = refused<SaveCandidate>(*reading.refusal());
-        return refusal;
+        logWarning("存档码未被接受: " + *reading.refusal());
+        return refused<SaveCandidate>(*reading.refusal());
     }
     SaveCandidate c;
     c.summary = std::move(reading.summary);

@@ -32,7 +32,7 @@ Text& note(Node& parent, std::string text, const Rect& r, Color colour, std::str
 ImportCodePopup::ImportCodePopup(App& app, ReplaceSave replace)
     : FramedPopup("ImportCodePopup", "导入存档", kSize), app_(app), replace_(std::move(replace)) {
     Node& body = frame().body();
-    note(body, "把另一台设备“导出存档”得到的存档码粘贴或输入到这里。", {0, 0, kBodyW, 100}, theme::textBody, "importHint");
+    note(body, "粘贴或输入另一台设备“导出存档”得到的存档码。", {0, 0, kBodyW, 100}, theme::textBody, "importHint");
     auto& box = body.add<Image>(theme::img::inputBox, "inputBox");
     box.setSlices(theme::inputSlices);
     box.setRect({0, 120, kBodyW, 110});

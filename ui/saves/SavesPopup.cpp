@@ -66,7 +66,7 @@ SavesPopup::SavesPopup(App& app, ReplaceSave replace)
          theme::inkSoft)
         .setWrap(true);
     list_ = &body.add<ScrollView>(false, true, "backupList");
-    list_->setRect({0, kListY, kBodyW, ScrollView::wholeRowsHeight(kSize.y - 152 - kListY, kRowH, kRowGap)});
+    list_->setRect({0, kListY, kBodyW, ScrollView::wholeRowsHeight(kSize.y - 152 - kListY, kRowH + kRowGap, kRowGap)});
     list_->setClipsChildren(true);
     addCloseButton([this] { close(); });
 
