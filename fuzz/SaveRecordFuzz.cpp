@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resetSingletons();
     const StartupOutcome again = runLoadSequence();
     if (!again.ready() || again.keptAside) throw std::logic_error("the game's own save was refused");
-    // Rejected files and backups are not kept between inputs.
+    // Rejected files, the backup and the visible backups are not kept between inputs.
     for (const auto& entry : std::filesystem::directory_iterator(services().dataFolder))
-        std::filesystem::remove(entry.path());
+        std::filesystem::remove_all(entry.path());
     return 0;
 }
