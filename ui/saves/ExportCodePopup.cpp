@@ -22,12 +22,7 @@ constexpr float kQrSide = 720;
 constexpr std::size_t kShownChars = 840;
 
 Text& centred(Node& parent, std::string text, const Rect& r, int size, Color colour, std::string name) {
-    auto& t = parent.add<Text>(std::move(text), size, std::move(name));
-    t.setRect(r);
-    t.setAlign(HAlign::Center, VAlign::Middle);
-    t.setColor(colour);
-    t.setShrinkToFit(size * 2 / 3);
-    return t;
+    return savetext::addLine(parent, std::move(text), r, size, colour, HAlign::Center, std::move(name));
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/TextInput.h"
 #include "ui/kit/Theme.h"
 #include "ui/saves/SavePreviewPopup.h"
+#include "ui/saves/SaveTexts.h"
 #include "ui/shell/AudioManager.h"
 
 namespace lingka::ui {
@@ -20,10 +21,7 @@ constexpr Vec2 kSize{960, 1000};
 constexpr float kBodyW = kSize.x - 112;
 
 Text& note(Node& parent, std::string text, const Rect& r, Color colour, std::string name) {
-    auto& t = parent.add<Text>(std::move(text), theme::fontSmall, std::move(name));
-    t.setRect(r);
-    t.setAlign(HAlign::Center, VAlign::Middle);
-    t.setColor(colour);
+    auto& t = savetext::addLine(parent, std::move(text), r, theme::fontSmall, colour, HAlign::Center, std::move(name));
     t.setWrap(true);
     return t;
 }

@@ -27,12 +27,8 @@ std::vector<std::string> cellsOf(const SaveSummary& s) {
 }
 
 Text& cell(Node& parent, std::string text, const Rect& r, int size, Color colour, std::string name = "cell") {
-    auto& t = parent.add<Text>(std::move(text), size, std::move(name));
-    t.setRect(r);
-    t.setAlign(HAlign::Center, VAlign::Middle);
+    auto& t = savetext::addLine(parent, std::move(text), r, size, colour, HAlign::Center, std::move(name));
     t.setWrap(false);
-    t.setColor(colour);
-    t.setShrinkToFit(size / 2);
     return t;
 }
 }  // namespace

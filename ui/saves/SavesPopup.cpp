@@ -29,12 +29,7 @@ constexpr float kRowGap = 12;
 constexpr float kListY = 620;
 
 Text& line(Node& parent, std::string text, const Rect& r, int size, Color colour, std::string name = {}) {
-    auto& t = parent.add<Text>(std::move(text), size, std::move(name));
-    t.setRect(r);
-    t.setAlign(HAlign::Left, VAlign::Middle);
-    t.setColor(colour);
-    t.setShrinkToFit(size * 2 / 3);
-    return t;
+    return savetext::addLine(parent, std::move(text), r, size, colour, HAlign::Left, std::move(name));
 }
 
 Button& button(Node& parent, std::string label, bool primary, const Rect& r, std::function<void()> onClick) {
